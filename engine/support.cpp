@@ -88,4 +88,16 @@ bool compare(const CDDCommonVariant* value, Compare op, int constant) {
     return false;
 }
 
+CDDDefinition* memberDefinition(CalculationHost* host, TempObjectPool& pool, std::int32_t context,
+                                CDDDefinition* collection, const char* member) {
+    CatalogueSink* s = sink(host);
+    if (!s) return nullptr;
+    CDDCollection* coll = pool.keep(s->getCollectionObject(context, collection));
+    if (!coll) return nullptr;
+    s = sink(host);
+    if (!s) return nullptr;
+    CDDObject* object = pool.keep(s->getMemberObject(context, coll, CStrPP(member)));
+    return object ? object->getDefinition() : nullptr;
+}
+
 }  // namespace hostcall

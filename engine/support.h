@@ -61,4 +61,11 @@ enum class Compare { Equal, NotEqual, Greater, Less };
 // value makes every comparison false.
 bool compare(const CDDCommonVariant* value, Compare op, int constant);
 
+// A collection member named as "collection.member" (a member reference),
+// resolved anew at every use: the collection object, then the member object,
+// both kept in the pool. Gives the definition of the item the member stands
+// for, or null when the host gives no collection or has no such member.
+CDDDefinition* memberDefinition(CalculationHost* host, TempObjectPool& pool, std::int32_t context,
+                                CDDDefinition* collection, const char* member);
+
 }  // namespace hostcall
