@@ -85,16 +85,24 @@ TEST(CatalogueBuild, RegisteredVariablesCarryTypeAndAllClassFlags) {
 }
 
 TEST(CatalogueBuild, SecondBuildReplacesDefinitionsAndLeaksNothing) {
+    // What the calculation object owns is what its destruction frees.
+    auto ownedAfterBuilds = [](int builds) {
+        Module m(false);
+        for (int k = 0; k < builds; ++k) m.calc->buildCatalogue();
+        const auto before = CDDPersistent::liveObjects();
+        m.calc.reset();
+        return before - CDDPersistent::liveObjects();
+    };
     const auto start = CDDPersistent::liveObjects();
-    {
-        Module m;
-        const auto afterFirst = CDDPersistent::liveObjects();
-        m.calc->buildCatalogue();
-        EXPECT_EQ(CDDPersistent::liveObjects(), afterFirst);
-        EXPECT_EQ(m.calc->definition(74)->getName().str(), "phys_tag_desc");
-        EXPECT_EQ(m.host.catalogue().addCount(), 1760);
-    }
+    const auto once = ownedAfterBuilds(1);
+    EXPECT_GT(once, 880);
+    EXPECT_EQ(ownedAfterBuilds(2), once);
     EXPECT_EQ(CDDPersistent::liveObjects(), start);
+
+    Module m;
+    m.calc->buildCatalogue();
+    EXPECT_EQ(m.calc->definition(74)->getName().str(), "phys_tag_desc");
+    EXPECT_EQ(m.host.catalogue().addCount(), 1760);
 }
 
 }  // namespace
