@@ -33,8 +33,10 @@ TEST(CatalogueBuild, RegistersEveryItemKindByKindInIdOrder) {
     }
     EXPECT_EQ(pos, added.size());
     EXPECT_EQ(m.host.catalogue().addCount(), 880);
-    // A sink is fetched for every hand-over: the relation passes add theirs.
-    EXPECT_GE(ddtest::countOps("host.getCatalogueSink"), 880u);
+    // A sink for every hand-over: 880 items, 242 request and 242 reply sets,
+    // one for the whole unit-dependency pass.
+    EXPECT_EQ(ddtest::countOps("host.getCatalogueSink"), 880u + 484u + 1u);
+    EXPECT_EQ(ddtest::countOps("sink.putUnitDependencySet"), 334u);
 }
 
 TEST(CatalogueBuild, DefinitionsCarryTheRegister) {
