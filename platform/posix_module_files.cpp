@@ -62,11 +62,21 @@ public:
         return static_cast<std::uint32_t>(name.size());
     }
 
+    // The directories on the way may be spelled in another case too, so each
+    // component is looked up in the stored directory before it, from the root.
     bool findStoredName(const std::string& path, std::string& storedName) override {
-        const std::size_t cut = path.rfind('/');
-        if (cut == std::string::npos) return false;
-        const std::string directory = cut == 0 ? std::string("/") : path.substr(0, cut);
-        return findInDirectory(directory, path.substr(cut + 1), EntryKind::any, storedName);
+        if (path.empty() || path[0] != '/') return false;
+        std::string directory;
+        for (std::size_t start = 1; start <= path.size();) {
+            std::size_t end = path.find('/', start);
+            if (end == std::string::npos) end = path.size();
+            if (!findInDirectory(directory.empty() ? "/" : directory, path.substr(start, end - start), EntryKind::any,
+                                 storedName))
+                return false;
+            directory += "/" + storedName;
+            start = end + 1;
+        }
+        return true;
     }
 };
 

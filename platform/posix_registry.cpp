@@ -26,6 +26,7 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform.h"
 #include "posix_files.h"
@@ -194,13 +195,16 @@ private:
     // creating missing keys when asked. A key name matches an existing key
     // regardless of letter case, as in the system registry.
     static Status resolve(std::string directory, const std::string& subKey, bool create, std::string& result) {
-        if (!subKey.empty() && subKey.back() == '\\') return Status::failed;  // names no key
-        std::size_t start = 0;
-        while (start < subKey.size()) {
-            std::size_t end = subKey.find('\\', start);
-            if (end == std::string::npos) end = subKey.size();
-            std::string name;
-            if (!keyDirectoryName(subKey.substr(start, end - start), name)) return Status::failed;
+        // Every name is checked before anything is created.
+        std::vector<std::string> names;
+        for (std::size_t start = 0; !subKey.empty();) {
+            const std::size_t end = subKey.find('\\', start);
+            names.emplace_back();
+            if (!keyDirectoryName(subKey.substr(start, end - start), names.back())) return Status::failed;
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        for (const std::string& name : names) {
             std::string stored;
             if (findInDirectory(directory, name, EntryKind::directory, stored)) {
                 directory += "/" + stored;
@@ -211,7 +215,6 @@ private:
                 if (::mkdir(directory.c_str(), 0755) != 0 && !(errno == EEXIST && isDirectory(directory)))
                     return Status::failed;
             }
-            start = end + 1;
         }
         result = directory;
         return Status::ok;
