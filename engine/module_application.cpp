@@ -26,8 +26,8 @@ bool ModuleApplication::resolveModulePaths() {
     const std::string name(buffer);  // buffer[kNameSize] is never written: the text ends there at the latest
     const platform::PathSyntax syntax = files.pathSyntax();
 
-    // No name, or a name cut at the buffer's end, names no file to look up:
-    // the paths stay as reported.
+    // No name, a name cut at the buffer's end (it names no file), or a name
+    // without a separator after its root: the path stays as reported.
     const std::size_t firstSeparator =
         name.size() > syntax.rootLength ? name.find(syntax.separator, syntax.rootLength) : std::string::npos;
     if (reported == 0 || reported >= kNameSize || firstSeparator == std::string::npos) {
