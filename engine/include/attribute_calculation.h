@@ -46,9 +46,15 @@ public:
 #endif
 
 extern "C" {
-DDMODULE_EXPORT AttributeCalculation* GetAttributeCalculation();
+// Self-registration: 0, or SELFREG_E_CLASS when the registry refused a step.
+DDMODULE_EXPORT std::int32_t DllRegisterServer() noexcept;
+DDMODULE_EXPORT std::int32_t DllUnregisterServer() noexcept;
 DDMODULE_EXPORT void GetAttributeCalcDataCategory(std::int16_t** table, std::int32_t* count);
+// A new calculation object, owned by the caller; null when no memory.
+DDMODULE_EXPORT AttributeCalculation* GetAttributeCalculation() noexcept;
 }
 
+using DllRegisterServerFn = std::int32_t (*)();
+using DllUnregisterServerFn = std::int32_t (*)();
 using GetAttributeCalculationFn = AttributeCalculation* (*)();
 using GetAttributeCalcDataCategoryFn = void (*)(std::int16_t**, std::int32_t*);

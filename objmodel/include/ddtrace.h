@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#if defined(_WIN32)
+#if defined(_WIN32) && defined(OBJMODEL_BUILD)
 #define OBJMODEL_API __declspec(dllexport)
+#elif defined(_WIN32)
+#define OBJMODEL_API __declspec(dllimport)
 #else
 #define OBJMODEL_API __attribute__((visibility("default")))
 #endif

@@ -1,0 +1,23 @@
+// The module-wide state that lives from the library's load to its unload:
+// the information object's texts and the module's own paths.
+#pragma once
+
+#include "objmodel.h"
+
+namespace module {
+
+extern const CStrPP manufacturerName;
+extern const CStrPP deviceTypeText;
+extern const CStrPP descriptionText;
+extern const CStrPP documentationFile;
+extern const CStrPP versionCaption;
+extern const CStrPP moduleVersion;
+extern const CStrPP versionText;
+extern const CStrPP technicalDescription;
+extern const CStrPP buildDate;
+
+// Filled once while the library is loaded, read only afterwards.
+extern CStrPP modulePathWithoutExtension;
+extern CStrPP modulePath;
+
+}  // namespace module

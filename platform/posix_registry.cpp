@@ -1,0 +1,237 @@
+// The registry on POSIX systems, kept as files under one root directory:
+//
+//   <root>/HKEY_LOCAL_MACHINE/<key>/<sub key>/...   one directory per key
+//   <key directory>/@<value name>                    one file per value
+//
+// The root is $DD_REGISTRY_ROOT, or else dd-registry under the user's data
+// directory ($XDG_DATA_HOME, or ~/.local/share). Key paths are split on
+// backslashes only; every other character belongs to the key name, and the
+// characters that a file name cannot carry or that this layout reserves are
+// written as %XX, so that a name such as "A / B...C" stays one directory
+// inside the root. A value file holds its type on the first line ("REG_SZ"
+// or "REG_DWORD") and then the value's bytes as given; it is written to a
+// temporary file that is renamed over the old one, so a value is never seen
+// half written. Names beginning with "." are this layout's own (temporary
+// files, keys being deleted) and are never a key or a value.
+#if !defined(_WIN32)
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform.h"
+#include "posix_files.h"
+
+namespace platform {
+
+bool isDirectory(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+namespace {
+
+constexpr const char* kRootVariable = "DD_REGISTRY_ROOT";
+constexpr const char* kLocalMachine = "HKEY_LOCAL_MACHINE";
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+std::string registryRoot() {
+    std::string root = environment(kRootVariable);
+    if (!root.empty()) return root;
+    std::string data = environment("XDG_DATA_HOME");
+    if (data.empty() || data[0] != '/') {
+        const std::string home = environment("HOME");
+        if (home.empty()) return std::string();
+        data = home + "/.local/share";
+    }
+    return data + "/dd-registry";
+}
+
+bool reserved(unsigned char c, bool first) {
+    return c < 0x20 || c == 0x7F || c == '/' || c == '%' || c == '@' || (first && c == '.');
+}
+
+std::string encode(const std::string& name) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (reserved(c, i == 0)) {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+// A key name as its directory name; false for a name that cannot be a key.
+bool keyDirectoryName(const std::string& name, std::string& directoryName) {
+    if (name.empty() || name == "." || name == "..") return false;
+    directoryName = encode(name);
+    return true;
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+class FileRegistry final : public Registry {
+public:
+    Status connectLocalMachine(Key& root) override {
+        root = 0;
+        const std::string base = registryRoot();
+        if (base.empty()) return Status::failed;
+        const std::string hive = base + "/" + kLocalMachine;
+        std::error_code error;
+        std::filesystem::create_directories(hive, error);
+        if (!isDirectory(hive)) return Status::failed;
+        root = remember(hive);
+        return Status::ok;
+    }
+
+    Status createKey(Key parent, const char* subKey, Key& key) override { return walk(parent, subKey, true, key); }
+
+    Status openKey(Key parent, const char* subKey, Key& key) override { return walk(parent, subKey, false, key); }
+
+    Status setValue(Key key, const char* name, ValueType type, const unsigned char* data,
+                    std::uint32_t size) override {
+        std::string directory;
+        if (!lookup(key, directory) || (data == nullptr && size != 0)) return Status::failed;
+        const std::string target = directory + "/@" + encode(name ? name : "");
+        std::string temporary = directory + "/.value-XXXXXX";
+        const int fd = ::mkstemp(temporary.data());
+        if (fd < 0) return Status::failed;
+        const std::string header = type == ValueType::text ? "REG_SZ\n" : "REG_DWORD\n";
+        bool ok = writeAll(fd, header.data(), header.size()) &&
+                  writeAll(fd, reinterpret_cast<const char*>(data), size) && ::fsync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
+        ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+        if (!ok) ::unlink(temporary.c_str());
+        return ok ? Status::ok : Status::failed;
+    }
+
+    Status deleteSubKey(Key key, const char* subKey) override {
+        std::string parent;
+        if (!lookup(key, parent) || subKey == nullptr || subKey[0] == '\0') return Status::failed;
+        std::string target;
+        const Status found = resolve(parent, subKey, false, target);
+        if (found != Status::ok) return found;
+        // A key with sub keys of its own stays, as the system registry has it.
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(target, error), end; !error && it != end; it.increment(error)) {
+            const std::string entry = it->path().filename().string();
+            if (entry[0] != '.' && isDirectory(it->path().string())) return Status::failed;
+        }
+        if (error) return Status::failed;
+        // Out of sight in one step, then removed; a removal cut short leaves
+        // only a hidden directory behind, never half a key.
+        const std::string keyParent = target.substr(0, target.rfind('/'));
+        std::string trash = keyParent + "/.deleted-XXXXXX";
+        if (::mkdtemp(trash.data()) == nullptr) return Status::failed;
+        if (::rename(target.c_str(), (trash + "/key").c_str()) != 0) {
+            ::rmdir(trash.c_str());
+            return Status::failed;
+        }
+        std::filesystem::remove_all(trash, error);
+        return Status::ok;
+    }
+
+    void close(Key key) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        open_.erase(key);
+    }
+
+private:
+    Key remember(const std::string& directory) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const Key key = next_++;
+        open_[key] = directory;
+        return key;
+    }
+
+    bool lookup(Key key, std::string& directory) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = open_.find(key);
+        if (it == open_.end()) return false;
+        directory = it->second;
+        return true;
+    }
+
+    Status walk(Key parent, const char* subKey, bool create, Key& key) {
+        key = 0;
+        std::string directory;
+        if (!lookup(parent, directory) || subKey == nullptr) return Status::failed;
+        const Status status = resolve(directory, subKey, create, directory);
+        if (status == Status::ok) key = remember(directory);
+        return status;
+    }
+
+    // Follows the backslash-separated key names of subKey from directory,
+    // creating missing keys when asked. A key name matches an existing key
+    // regardless of letter case, as in the system registry.
+    static Status resolve(std::string directory, const std::string& subKey, bool create, std::string& result) {
+        // Every name is checked before anything is created.
+        std::vector<std::string> names;
+        for (std::size_t start = 0; !subKey.empty();) {
+            const std::size_t end = subKey.find('\\', start);
+            names.emplace_back();
+            if (!keyDirectoryName(subKey.substr(start, end - start), names.back())) return Status::failed;
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        for (const std::string& name : names) {
+            std::string stored;
+            if (findInDirectory(directory, name, EntryKind::directory, stored)) {
+                directory += "/" + stored;
+            } else if (!create) {
+                return Status::notFound;
+            } else {
+                directory += "/" + name;
+                if (::mkdir(directory.c_str(), 0755) != 0 && !(errno == EEXIST && isDirectory(directory)))
+                    return Status::failed;
+            }
+        }
+        result = directory;
+        return Status::ok;
+    }
+
+    std::mutex mutex_;
+    std::map<Key, std::string> open_;
+    Key next_ = 1;
+};
+
+}  // namespace
+
+Registry& systemRegistry() {
+    static FileRegistry registry;
+    return registry;
+}
+
+}  // namespace platform
+
+#endif

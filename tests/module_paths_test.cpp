@@ -1,0 +1,130 @@
+// The module's own paths as its start-up computes them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "case_name.h"
+#include "fake_platform.h"
+#include "module_application.h"
+#include "temp_directory.h"
+
+namespace {
+
+struct PathCase {
+    const char* label;
+    const char* reported;
+    const char* path;
+    const char* withoutExtension;
+};
+
+// One stored tree, reported in different spellings.
+fake::ModuleFiles windowsFiles() {
+    fake::ModuleFiles files;
+    files.addFile("C:\\Program Files\\Skelder\\DTMs R22\\SKDVTPB151C0201.dll");
+    files.addFile("D:\\Tools.v2\\bin\\SKDVTPB151C0201");
+    files.addShortName("PROGRA~1", "Program Files");
+    files.addShortName("DTMSR2~1", "DTMs R22");
+    files.addShortName("SKDVTP~1.DLL", "SKDVTPB151C0201.dll");
+    files.addShortName("TOOLS~1.V2", "Tools.v2");
+    return files;
+}
+
+const PathCase kPathCases[] = {
+    {"short names become long, the drive stays as reported", "c:\\PROGRA~1\\SKELDER\\DTMSR2~1\\SKDVTP~1.DLL",
+     "c:\\Program Files\\Skelder\\DTMs R22\\SKDVTPB151C0201.dll",
+     "c:\\Program Files\\Skelder\\DTMs R22\\SKDVTPB151C0201"},
+    {"long names take the stored letter case", "C:\\PROGRAM FILES\\skelder\\dtms r22\\skdvtpb151c0201.DLL",
+     "C:\\Program Files\\Skelder\\DTMs R22\\SKDVTPB151C0201.dll",
+     "C:\\Program Files\\Skelder\\DTMs R22\\SKDVTPB151C0201"},
+    {"no separator after the drive", "C:SKDVTP~1.DLL", "C:SKDVTP~1.DLL", "C:SKDVTP~1"},
+    {"a directory that is not there", "C:\\PROGRA~1\\Missing\\SKDVTP~1.DLL", "C:\\PROGRA~1\\Missing\\SKDVTP~1.DLL",
+     "C:\\PROGRA~1\\Missing\\SKDVTP~1"},
+    {"the last dot stands in a directory", "D:\\TOOLS~1.V2\\BIN\\SKDVTPB151C0201",
+     "D:\\Tools.v2\\bin\\SKDVTPB151C0201", "D:\\Tools"},
+    {"no dot at all keeps the whole path", "D:\\NOEXT", "D:\\NOEXT", "D:\\NOEXT"},
+};
+
+DD_PRINT_CASE_AS_LABEL(PathCase)
+
+class ModulePaths : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(ModulePaths, ResolvedAgainstTheFileSystem) {
+    const PathCase& c = GetParam();
+    fake::ModuleFiles files = windowsFiles();
+    files.reported = c.reported;
+    CStrPP path("stale"), withoutExtension("stale");
+    ModuleApplication application(files, path, withoutExtension);
+
+    EXPECT_TRUE(application.initInstance());
+    EXPECT_EQ(path.str(), c.path);
+    EXPECT_EQ(withoutExtension.str(), c.withoutExtension);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ModulePaths, ::testing::ValuesIn(kPathCases), CaseName());
+
+TEST(ModulePathsSearch, StopsAtTheFirstComponentNotFound) {
+    fake::ModuleFiles files = windowsFiles();
+    files.reported = "C:\\PROGRA~1\\Missing\\SKELDER\\SKDVTP~1.DLL";
+    CStrPP path, withoutExtension;
+    ModuleApplication(files, path, withoutExtension).resolveModulePaths();
+    EXPECT_EQ(files.searches, (std::vector<std::string>{"C:\\PROGRA~1", "C:\\PROGRA~1\\Missing"}));
+}
+
+TEST(ModulePathsSearch, NameNotReportedLeavesBothPathsEmpty) {
+    fake::ModuleFiles files = windowsFiles();
+    files.reportable = false;
+    CStrPP path("stale"), withoutExtension("stale");
+    EXPECT_TRUE(ModuleApplication(files, path, withoutExtension).resolveModulePaths());
+    EXPECT_EQ(path.str(), "");
+    EXPECT_EQ(withoutExtension.str(), "");
+    EXPECT_TRUE(files.searches.empty());
+}
+
+TEST(ModulePathsSearch, NameCutAtTheBufferStaysAsReportedWithoutReadingPastIt) {
+    fake::ModuleFiles files = windowsFiles();
+    files.reported = "C:\\PROGRA~1\\" + std::string(300, 'x') + ".dll";  // filled without a terminating zero
+    CStrPP path, withoutExtension;
+    ModuleApplication(files, path, withoutExtension).resolveModulePaths();
+    EXPECT_EQ(path.str(), files.reported.substr(0, 260));
+    EXPECT_EQ(withoutExtension.str(), path.str());
+    EXPECT_TRUE(files.searches.empty());
+}
+
+// The system's own lookup: a directory search that gives the stored spelling.
+class ReportedAs final : public platform::ModuleFiles {
+public:
+    explicit ReportedAs(std::string name) : name(std::move(name)) {}
+    platform::PathSyntax pathSyntax() const override { return platform::systemModuleFiles().pathSyntax(); }
+    std::uint32_t moduleFileName(char* buffer, std::uint32_t size) override {
+        const std::size_t n = std::min<std::size_t>(name.size(), size - 1);
+        std::memcpy(buffer, name.data(), n);
+        buffer[n] = '\0';
+        return static_cast<std::uint32_t>(n);
+    }
+    bool findStoredName(const std::string& path, std::string& stored) override {
+        return platform::systemModuleFiles().findStoredName(path, stored);
+    }
+
+private:
+    std::string name;
+};
+
+TEST(ModulePathsSystem, DirectorySearchGivesTheStoredSpelling) {
+    TempDirectory base;
+    const std::string& root = base.path();
+    std::filesystem::create_directories(root + "/MixedCase");
+    std::ofstream(root + "/MixedCase/Module.SO").put('x');
+
+    ReportedAs files(root + "/mixedcase/MODULE.so");
+    CStrPP path, withoutExtension;
+    ModuleApplication(files, path, withoutExtension).resolveModulePaths();
+    EXPECT_EQ(path.str(), root + "/MixedCase/Module.SO");
+    EXPECT_EQ(withoutExtension.str(), root + "/MixedCase/Module");
+
+    ReportedAs missing(root + "/nothere/Module.SO");
+    ModuleApplication(missing, path, withoutExtension).resolveModulePaths();
+    EXPECT_EQ(path.str(), root + "/nothere/Module.SO");
+}
+
+}  // namespace

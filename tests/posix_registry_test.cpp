@@ -1,0 +1,128 @@
+// The registry kept as files: where keys and values land, what never leaves
+// the root, and what the system registry refuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "platform.h"
+#include "temp_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Registry = platform::Registry;
+using Status = Registry::Status;
+
+std::string contents(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> entries(const std::string& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+class FileRegistry : public ::testing::Test {
+protected:
+    TempDirectory root;
+    ScopedEnvironment setting{"DD_REGISTRY_ROOT", root.path().c_str()};
+    Registry& registry = platform::systemRegistry();
+    Registry::Key machine = 0;
+    const std::string hive = root.path() + "/HKEY_LOCAL_MACHINE";
+
+    void SetUp() override { ASSERT_EQ(registry.connectLocalMachine(machine), Status::ok); }
+    void TearDown() override { registry.close(machine); }
+
+    Status create(const char* path) {
+        Registry::Key key = 0;
+        const Status status = registry.createKey(machine, path, key);
+        if (status == Status::ok) registry.close(key);
+        return status;
+    }
+};
+
+TEST_F(FileRegistry, DeviceTypeTextIsOneKeyInsideTheRoot) {
+    ASSERT_EQ(create("SOFTWARE\\Skelder\\PB\\DTMs\\R22\\Quorval M / QVx 2x / PA / V1.0...V1.2"), Status::ok);
+    const std::string parent = hive + "/SOFTWARE/Skelder/PB/DTMs/R22";
+    EXPECT_EQ(entries(parent), std::set<std::string>{"Quorval M %2F QVx 2x %2F PA %2F V1.0...V1.2"});
+    EXPECT_EQ(entries(root.path()), std::set<std::string>{"HKEY_LOCAL_MACHINE"});
+}
+
+TEST_F(FileRegistry, NamesThatWouldLeaveOrBendTheLayoutAreRefusedOrEncoded) {
+    for (const char* refused : {"..", ".", "a\\..", "..\\a", "a\\\\b", "\\a", "a\\"})
+        EXPECT_EQ(create(refused), Status::failed) << refused;
+    EXPECT_TRUE(entries(hive).empty());
+    for (const char* encoded : {".hidden", "50%", "@value", "tab\there"}) EXPECT_EQ(create(encoded), Status::ok);
+    EXPECT_EQ(entries(hive), (std::set<std::string>{"%2Ehidden", "50%25", "%40value", "tab%09here"}));
+    EXPECT_EQ(entries(root.path()), std::set<std::string>{"HKEY_LOCAL_MACHINE"});
+}
+
+TEST_F(FileRegistry, ValuesAreWrittenWholeWithTheirType) {
+    Registry::Key key = 0;
+    ASSERT_EQ(registry.createKey(machine, "Module", key), Status::ok);
+    const unsigned char text[] = "C:\\a.dll";
+    const unsigned char number[] = {1, 0, 0, 0};
+    EXPECT_EQ(registry.setValue(key, "DLLPATH", Registry::ValueType::text, text, sizeof text), Status::ok);
+    EXPECT_EQ(registry.setValue(key, "Style", Registry::ValueType::number32, number, 4), Status::ok);
+    EXPECT_EQ(registry.setValue(key, "Style", Registry::ValueType::number32, number, 4), Status::ok);
+    registry.close(key);
+
+    EXPECT_EQ(entries(hive + "/Module"), (std::set<std::string>{"@DLLPATH", "@Style"}));  // no temporary left
+    EXPECT_EQ(contents(hive + "/Module/@DLLPATH"), std::string("REG_SZ\nC:\\a.dll") + '\0');
+    EXPECT_EQ(contents(hive + "/Module/@Style"), std::string("REG_DWORD\n\x01") + std::string(3, '\0'));
+    EXPECT_EQ(registry.setValue(key, "Closed", Registry::ValueType::text, text, sizeof text), Status::failed);
+}
+
+TEST_F(FileRegistry, OpenFindsKeysRegardlessOfCase) {
+    ASSERT_EQ(create("Software\\Skelder"), Status::ok);
+    Registry::Key key = 0;
+    EXPECT_EQ(registry.openKey(machine, "SOFTWARE\\skelder", key), Status::ok);
+    registry.close(key);
+    EXPECT_EQ(registry.openKey(machine, "SOFTWARE\\Missing", key), Status::notFound);
+    EXPECT_EQ(create("SOFTWARE\\SKELDER\\PB"), Status::ok);
+    EXPECT_EQ(entries(hive + "/Software/Skelder"), std::set<std::string>{"PB"});
+}
+
+TEST_F(FileRegistry, DeleteTakesOnlyAKeyWithoutSubKeys) {
+    ASSERT_EQ(create("R22\\Device\\Inner"), Status::ok);
+    Registry::Key parent = 0;
+    ASSERT_EQ(registry.openKey(machine, "R22", parent), Status::ok);
+    EXPECT_EQ(registry.deleteSubKey(parent, "Device"), Status::failed);
+    EXPECT_EQ(registry.deleteSubKey(parent, "Device\\Inner"), Status::ok);
+    EXPECT_EQ(registry.deleteSubKey(parent, "Device"), Status::ok);
+    EXPECT_EQ(registry.deleteSubKey(parent, "Device"), Status::notFound);
+    registry.close(parent);
+    EXPECT_TRUE(entries(hive + "/R22").empty());
+}
+
+TEST(FileRegistryRoot, UnusableRootFailsToConnect) {
+    TempDirectory dir;
+    std::ofstream(dir.path() + "/file").put('x');
+    ScopedEnvironment setting("DD_REGISTRY_ROOT", (dir.path() + "/file/below").c_str());
+    Registry::Key machine = 0;
+    EXPECT_EQ(platform::systemRegistry().connectLocalMachine(machine), Status::failed);
+}
+
+TEST(FileRegistryRoot, DefaultsToTheUsersDataDirectory) {
+    TempDirectory data, home;
+    ScopedEnvironment noRoot("DD_REGISTRY_ROOT", nullptr);
+    ScopedEnvironment homeSetting("HOME", home.path().c_str());
+    Registry::Key machine = 0;
+    {
+        ScopedEnvironment xdg("XDG_DATA_HOME", data.path().c_str());
+        ASSERT_EQ(platform::systemRegistry().connectLocalMachine(machine), Status::ok);
+        platform::systemRegistry().close(machine);
+        EXPECT_TRUE(fs::is_directory(data.path() + "/dd-registry/HKEY_LOCAL_MACHINE"));
+    }
+    ScopedEnvironment noXdg("XDG_DATA_HOME", nullptr);
+    ASSERT_EQ(platform::systemRegistry().connectLocalMachine(machine), Status::ok);
+    platform::systemRegistry().close(machine);
+    EXPECT_TRUE(fs::is_directory(home.path() + "/.local/share/dd-registry/HKEY_LOCAL_MACHINE"));
+}
+
+}  // namespace
