@@ -64,7 +64,7 @@ std::string dump(const LoadedModule& module, const Common& common, const std::ve
         {"module", {{"path", module.path()}, {"items", session.ids().size()}}},
         {"items", std::move(list)},
     };
-    return document.dump(2) + "\n";
+    return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 std::string menu(const LoadedModule& module, const Common& common, const std::string& root) {
@@ -87,7 +87,7 @@ std::string info(const LoadedModule& module) {
     module.require<void*>("GetInformation");
     const std::optional<nlohmann::ordered_json> answers = informationAnswers(module);
     if (!answers) throw BadInput("module '" + module.path() + "' gave no information object");
-    return answers->dump(2) + "\n";
+    return answers->dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 std::string registration(const LoadedModule& module, const char* exportName) {
