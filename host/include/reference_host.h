@@ -92,6 +92,10 @@ struct TranscriptLine {
     std::string builtin;  // "acknowledge", "writeCommand" ...
     std::string args;     // arguments as text
     std::string result;   // result as text, empty for none
+    // The texts of a dialog as the module gave them: the prompt, then the
+    // options of a selection or the variable of an edit. A host shows them
+    // in one language.
+    std::vector<std::string> texts;
 };
 
 class ScriptedEnvironment;

@@ -80,17 +80,19 @@ public:
 
     std::int32_t acknowledge(const CStrPP& text, const std::int32_t* ids) override {
         std::int32_t r = answer("acknowledge", text, CStrPP());
-        cancellable("acknowledge", quote(text) + "," + idsText(ids), r);
+        cancellable("acknowledge", quote(text) + "," + idsText(ids), r, {text.str()});
         return r;
     }
     std::int32_t editVariableValue(const CStrPP& prompt, const std::int32_t* ids, const CStrPP& variable) override {
         std::int32_t r = answer("editVariableValue", prompt, variable);
-        cancellable("editVariableValue", quote(prompt) + "," + idsText(ids) + "," + variable.str(), r);
+        cancellable("editVariableValue", quote(prompt) + "," + idsText(ids) + "," + variable.str(), r,
+                    {prompt.str(), variable.str()});
         return r;
     }
     std::int32_t selectFromList(const CStrPP& prompt, const std::int32_t* ids, const CStrPP& options) override {
         std::int32_t r = answer("selectFromList", prompt, options);
-        cancellable("selectFromList", quote(prompt) + "," + idsText(ids) + "," + quote(options), r);
+        cancellable("selectFromList", quote(prompt) + "," + idsText(ids) + "," + quote(options), r,
+                    {prompt.str(), options.str()});
         return r;
     }
     std::int32_t getItemId(const CStrPP& item) override {
@@ -151,13 +153,15 @@ public:
     void bodyCheckpoint() override { step("bodyCheckpoint", ""); }
 
 private:
-    void step(const std::string& builtin, const std::string& args, const std::string& result = "") {
+    void step(const std::string& builtin, const std::string& args, const std::string& result = "",
+              std::vector<std::string> texts = {}) {
         host_.tick(false);
         host_.record("env." + builtin, -1, args);
-        host_.noteTranscript(TranscriptLine{builtin, args, result});
+        host_.noteTranscript(TranscriptLine{builtin, args, result, std::move(texts)});
     }
-    void cancellable(const std::string& builtin, const std::string& args, std::int32_t result) {
-        step(builtin, args, std::to_string(result));
+    void cancellable(const std::string& builtin, const std::string& args, std::int32_t result,
+                     std::vector<std::string> texts = {}) {
+        step(builtin, args, std::to_string(result), std::move(texts));
         ++cancellables_;
         if (host_.script_.abortAfter > 0 && cancellables_ >= host_.script_.abortAfter) abortPending_ = true;
     }

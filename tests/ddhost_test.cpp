@@ -1,0 +1,276 @@
+// The command-line host, run as a process on the built module.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace {
+
+using nlohmann::json;
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+    std::vector<std::string> outLines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs ddhost with no input, collecting both outputs in files so that
+// neither pipe can fill up.
+Outcome ddhost(const std::vector<std::string>& args) {
+    char outPath[] = "/tmp/ddhost_out_XXXXXX";
+    char errPath[] = "/tmp/ddhost_err_XXXXXX";
+    const int outFd = mkstemp(outPath);
+    const int errFd = mkstemp(errPath);
+    std::vector<std::string> all = {DDHOST_PATH};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    Outcome o;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, DDHOST_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        o.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(outFd);
+    close(errFd);
+    o.out = slurp(outPath);
+    o.err = slurp(errPath);
+    std::remove(outPath);
+    std::remove(errPath);
+    return o;
+}
+
+json dumpOf(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"dump"};
+    all.insert(all.end(), args.begin(), args.end());
+    const Outcome o = ddhost(all);
+    EXPECT_EQ(o.status, 0) << o.err;
+    return json::parse(o.out);
+}
+
+bool hasValidity(const std::string& kind) { return kind == "variable" || kind == "menu" || kind == "method"; }
+
+bool containsNull(const json& j) {
+    if (j.is_null()) return true;
+    for (const json& child : j)
+        if ((j.is_object() || j.is_array()) && containsNull(child)) return true;
+    return false;
+}
+
+TEST(DdhostDump, OneItemByNameOrId) {
+    struct Row {
+        std::string item;
+        int id;
+        std::string name, kind;
+    };
+    for (const Row& r : std::vector<Row>{{"phys_tag_desc", 74, "phys_tag_desc", "variable"},
+                                         {"74", 74, "phys_tag_desc", "variable"},
+                                         {"read_phys_tag_desc", 104, "read_phys_tag_desc", "command"},
+                                         {"825", 825, "DTM_online_root_menu", "menu"},
+                                         {"reset_pressure_pointer", 430, "reset_pressure_pointer", "method"},
+                                         {"physical_block", 60, "physical_block", "block"}}) {
+        SCOPED_TRACE(r.item);
+        const json d = dumpOf({"--item", r.item});
+        EXPECT_EQ(d["module"]["items"], 880);
+        EXPECT_EQ(d["module"]["path"], DD_MODULE_PATH);
+        ASSERT_EQ(d["items"].size(), 1u);
+        const json& item = d["items"][0];
+        EXPECT_EQ(item["id"], r.id);
+        EXPECT_EQ(item["name"], r.name);
+        EXPECT_EQ(item["kind"], r.kind);
+        EXPECT_EQ(item.contains("valid"), hasValidity(r.kind));
+    }
+}
+
+TEST(DdhostDump, ChosenItemsComeOnceInIdOrder) {
+    const json d = dumpOf({"--item", "write_phys_tag_desc", "--item", "74", "--item", "105"});
+    ASSERT_EQ(d["items"].size(), 2u);
+    EXPECT_EQ(d["items"][0]["id"], 74);
+    EXPECT_EQ(d["items"][1]["id"], 105);
+}
+
+TEST(DdhostDump, AllItemsInIdOrderWithTheirKinds) {
+    const json d = dumpOf({"--set", "phys_tag_desc=PT-101", "--set", "1=17", "--lang", "de"});
+    ASSERT_EQ(d["items"].size(), 880u);
+    std::map<std::string, int> kinds;
+    int expectedId = 1;
+    for (const json& item : d["items"]) {
+        EXPECT_EQ(item["id"], expectedId++);
+        const std::string kind = item["kind"];
+        ++kinds[kind];
+        EXPECT_EQ(item.contains("valid"), hasValidity(kind)) << item["name"];
+        if (kind == "variable") {
+            EXPECT_TRUE(item["type"].contains("code")) << item["name"];
+        }
+    }
+    EXPECT_EQ(kinds, (std::map<std::string, int>{{"variable", 334}, {"command", 242}, {"menu", 210},
+                                                 {"method", 78}, {"collection", 4}, {"unit", 7},
+                                                 {"refresh", 2}, {"block", 3}}));
+    EXPECT_FALSE(containsNull(d)) << "an attribute that was not set must be absent, not null";
+}
+
+// Indentation grows by one step at most from a line to the next.
+void expectTreeShape(const std::vector<std::string>& lines) {
+    std::size_t previous = 0;
+    for (const std::string& line : lines) {
+        const std::size_t indent = line.find_first_not_of(' ');
+        EXPECT_EQ(indent % 2, 0u) << line;
+        EXPECT_LE(indent, previous + 2) << line;
+        previous = indent;
+    }
+}
+
+TEST(DdhostMenu, TreeStartsAtTheOnlineRootMenu) {
+    const Outcome byDefault = ddhost({"menu"});
+    ASSERT_EQ(byDefault.status, 0) << byDefault.err;
+    const std::vector<std::string> lines = byDefault.outLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("[DTM_online_root_menu]"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find(' '), lines[0].find("  [")) << "the root is not indented";
+    expectTreeShape(lines);
+
+    const Outcome byId = ddhost({"menu", "825"});
+    EXPECT_EQ(byId.status, 0);
+    EXPECT_EQ(byId.out, byDefault.out);
+}
+
+// The run's frame: bindRun names the method, getResult closes the run and the
+// printed result is what getResult answered.
+std::string expectRunFrame(const Outcome& o, const std::string& bindRun) {
+    EXPECT_EQ(o.status, 0) << o.err;
+    const std::vector<std::string> lines = o.outLines();
+    if (lines.size() < 3) {
+        ADD_FAILURE() << o.out;
+        return "";
+    }
+    EXPECT_EQ(lines.front(), bindRun);
+    const std::string getResult = lines[lines.size() - 2];
+    EXPECT_EQ(getResult.rfind("getResult() -> ", 0), 0u) << getResult;
+    const std::string value = getResult.substr(getResult.find("-> ") + 3);
+    EXPECT_EQ(lines.back().rfind("result " + value, 0), 0u) << lines.back();
+    return value;
+}
+
+bool reachesACancellableBuiltin(const std::string& transcript) {
+    for (const char* b : {"acknowledge", "editVariableValue", "selectFromList", "getItemId", "readCommand", "writeCommand"})
+        if (transcript.find(std::string("\n") + b) != std::string::npos) return true;
+    return false;
+}
+
+TEST(DdhostRun, MethodWithAnswers) {
+    const Outcome o = ddhost({"run", "reset_pressure_pointer", "--answer", "1", "--answer", "0", "--lang", "de"});
+    const std::string result = expectRunFrame(o, "bindRun(0,430 reset_pressure_pointer,0)");
+    EXPECT_NE(result, "-2") << "nothing asked for an abort";
+    EXPECT_EQ(o.err, "");
+}
+
+TEST(DdhostRun, AbortedRunIsANormalResult) {
+    const Outcome o = ddhost({"run", "430", "--abort-after", "1"});
+    const std::string result = expectRunFrame(o, "bindRun(0,430 reset_pressure_pointer,0)");
+    // The abort becomes pending after the first cancellable builtin; a body
+    // that reaches one ends aborted.
+    if (reachesACancellableBuiltin(o.out)) {
+        EXPECT_EQ(result, "-2");
+        EXPECT_NE(o.out.find("\nprocessAbort(0)\n"), std::string::npos) << o.out;
+        EXPECT_NE(o.out.find("result -2 (aborted)"), std::string::npos);
+    }
+    const Outcome unabortable = ddhost({"run", "430", "--abort-after", "1", "--no-abort"});
+    EXPECT_NE(expectRunFrame(unabortable, "bindRun(0,430 reset_pressure_pointer,0)"), "-2");
+}
+
+TEST(DdhostRun, NamedParameterReachesTheMethod) {
+    const Outcome without = ddhost({"run", "method_set_tab_entry"});
+    EXPECT_EQ(without.status, 0);
+    EXPECT_NE(without.out.find("error \":   0,  0 : missing named parameter"), std::string::npos) << without.out;
+    EXPECT_NE(without.out.find("result -1"), std::string::npos);
+    expectRunFrame(ddhost({"run", "method_set_tab_entry", "--param", "3"}), "bindRun(0,592 method_set_tab_entry,0)");
+}
+
+TEST(DdhostBadInput, OneLineOnStandardErrorAndStatus2) {
+    const std::string objmodel = DD_OBJMODEL_PATH;
+    struct Row {
+        std::vector<std::string> args;
+        std::string names;
+    };
+    const std::vector<Row> rows = {
+        {{"frobnicate"}, "unknown subcommand 'frobnicate'"},
+        {{}, "subcommand is required"},
+        {{"dump", "--item", "no_such_item"}, "unknown item 'no_such_item'"},
+        {{"dump", "--item", "881"}, "unknown item '881'"},
+        {{"run", "no_such_method"}, "unknown method 'no_such_method'"},
+        {{"run", "phys_tag_desc"}, "unknown method 'phys_tag_desc'"},
+        {{"menu", "phys_tag_desc"}, "unknown menu 'phys_tag_desc'"},
+        {{"dump", "--lang", "xx"}, "--lang"},
+        {{"menu", "--lang", "nl"}, "--lang"},
+        {{"dump", "--set", "no_such_variable=1"}, "unknown variable 'no_such_variable'"},
+        {{"dump", "--set", "read_phys_tag_desc=1"}, "unknown variable 'read_phys_tag_desc'"},
+        {{"dump", "--set", "__SKD__phys_device_man_id=abc"}, "value 'abc' for __SKD__phys_device_man_id"},
+        {{"dump", "--set", "__SKD__phys_device_man_id=99999999999"}, "value '99999999999'"},
+        {{"run", "430", "--set", "phys_tag_desc"}, "'phys_tag_desc' does not parse"},
+        {{"run", "430", "--answer", "yes"}, "--answer"},
+        {{"run", "method_set_tab_entry", "--param", "no_such_variable"}, "unknown variable 'no_such_variable'"},
+        {{"dump", "--module", "/nonexistent/module.so"}, "module '/nonexistent/module.so' does not load"},
+        {{"menu", "--module", "/etc/hostname"}, "does not load"},
+        {{"dump", "--module", objmodel}, "lacks the export GetAttributeCalculation"},
+        {{"info", "--module", objmodel}, "lacks the export GetInformation"},
+        {{"register", "--module", objmodel}, "lacks the export DllRegisterServer"},
+        {{"unregister", "--module", objmodel}, "lacks the export DllUnregisterServer"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.names);
+        const Outcome o = ddhost(r.args);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err.rfind("ddhost: ", 0), 0u) << o.err;
+        EXPECT_NE(o.err.find(r.names), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
+    }
+}
+
+TEST(DdhostInfo, AnswersOfTheInformationObject) {
+    const Outcome o = ddhost({"info"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const json info = json::parse(o.out);
+    EXPECT_EQ(info["manufacturerName"], "Vantrel");
+    EXPECT_EQ(info["identNumber"], 5404);
+    EXPECT_EQ(info["standardMenuName"]["2"], "DTM_online_root_menu");
+    EXPECT_EQ(info["specialItemName"]["2"], "phys_tag_desc");
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// What ddhost asks of the module's information object. This is the only
+// place that knows the object's interface.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "loaded_module.h"
+
+namespace ddhost {
+
+// Every answer of the information object, keyed by operation name; the
+// numbered operations (standardMenuName, specialItemName) as objects from
+// the number to the name, for the numbers that have one. None when the module
+// has no GetInformation export or gives no object.
+std::optional<nlohmann::ordered_json> informationAnswers(const LoadedModule& module);
+
+// The online root menu: standard menu 2 of the information object, or its
+// known name when the module cannot be asked.
+std::string onlineRootMenu(const LoadedModule& module);
+
+}  // namespace ddhost

@@ -1,0 +1,173 @@
+// ddhost: a command-line host for the attribute-calculation module. It loads
+// the module, has it register its items with a reference host and shows what
+// the module answers: every item's attributes, the menu tree, method runs,
+// the information object and the self-registration exports.
+#include <unistd.h>
+
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "bad_input.h"
+#include "information.h"
+#include "item_json.h"
+#include "loaded_module.h"
+#include "menu_tree.h"
+#include "method_transcript.h"
+#include "session.h"
+
+namespace {
+
+using namespace ddhost;
+
+struct Common {
+    std::string lang = "en";
+    std::vector<std::string> settings;
+};
+
+void addCommon(CLI::App& sub, Common& common) {
+    sub.add_option("--lang", common.lang, "language of the texts")
+        ->check(CLI::IsMember(languages()))
+        ->capture_default_str();
+    sub.add_option("--set", common.settings, "current value of a variable (name or id) before the requests")
+        ->type_name("NAME=VALUE")
+        ->allow_extra_args(false);
+}
+
+void applySettings(Session& session, const Common& common) {
+    for (const std::string& assignment : common.settings) session.applySetting(assignment);
+}
+
+std::string dump(const LoadedModule& module, const Common& common, const std::vector<std::string>& items) {
+    Session session(module);
+    applySettings(session, common);
+    std::set<std::int32_t> chosen;
+    for (const std::string& item : items) chosen.insert(session.requireItem(item, DDO_NONE, "item"));
+    if (items.empty()) chosen.insert(session.ids().begin(), session.ids().end());
+
+    const TextStyle text(common.lang);
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (std::int32_t id : chosen) {
+        std::unique_ptr<CDDObject> item = session.calculate(id);
+        const std::optional<bool> valid = session.validity(*item);
+        list.push_back(itemJson(*item, valid, session.host().catalogue(), text));
+    }
+    for (const std::string& error : session.host().errors())
+        std::cerr << "ddhost: the module reported \"" << refhost::toUtf8(error) << "\"\n";
+    nlohmann::ordered_json document = {
+        {"module", {{"path", module.path()}, {"items", session.ids().size()}}},
+        {"items", std::move(list)},
+    };
+    return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+std::string menu(const LoadedModule& module, const Common& common, const std::string& root) {
+    Session session(module);
+    applySettings(session, common);
+    const std::int32_t id = session.requireItem(root.empty() ? onlineRootMenu(module) : root, DDO_MENU, "menu");
+    return menuTree(session, id, TextStyle(common.lang));
+}
+
+std::string run(const LoadedModule& module, const Common& common, const std::string& method, RunRequest request) {
+    Session session(module);
+    applySettings(session, common);
+    request.method = session.requireItem(method, DDO_METHOD, "method");
+    request.interactive = request.answers.empty() && isatty(STDIN_FILENO);
+    const TextStyle text(common.lang);
+    return runMethod(session, request, text);
+}
+
+std::string info(const LoadedModule& module) {
+    module.require<void*>("GetInformation");
+    const std::optional<nlohmann::ordered_json> answers = informationAnswers(module);
+    if (!answers) throw BadInput("module '" + module.path() + "' gave no information object");
+    return answers->dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+std::string registration(const LoadedModule& module, const char* exportName) {
+    using RegistrationFn = std::int32_t (*)();
+    const std::int32_t result = module.require<RegistrationFn>(exportName)();
+    return std::string(exportName) + " " + std::to_string(result) + "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Command-line host of the attribute-calculation module", "ddhost");
+    app.require_subcommand(1, 1);
+    app.fallthrough();
+    std::string modulePath;
+    app.add_option("--module", modulePath, "module file (default: the one beside ddhost)");
+
+    Common common;
+    std::vector<std::string> items;
+    CLI::App* dumpCmd = app.add_subcommand("dump", "every item's attributes and validity as JSON");
+    dumpCmd->add_option("--item", items, "only this item (name or id); repeatable")
+        ->type_name("NAME|ID")
+        ->allow_extra_args(false);
+    addCommon(*dumpCmd, common);
+
+    std::string root;
+    CLI::App* menuCmd = app.add_subcommand("menu", "the menu tree below a menu");
+    menuCmd->add_option("ROOT", root, "menu name or id (default: the online root menu)");
+    addCommon(*menuCmd, common);
+
+    std::string method;
+    RunRequest request;
+    CLI::App* runCmd = app.add_subcommand("run", "run a method against the scripted environment");
+    runCmd->add_option("METHOD", method, "method name or id")->required();
+    runCmd->add_option("--answer", request.answers, "answer to the next dialog; repeatable")
+        ->allow_extra_args(false);
+    runCmd->add_option("--abort-after", request.abortAfter, "abort after this many cancellable builtins")
+        ->check(CLI::Range(0, std::numeric_limits<std::int32_t>::max()));
+    runCmd->add_flag("--no-abort", request.noAbort, "run with noAbort set");
+    runCmd->add_option("--argument", request.argument, "the run's argument");
+    runCmd->add_option("--param", request.parameter, "the method's named parameter: a number or a variable name");
+    addCommon(*runCmd, common);
+
+    CLI::App* infoCmd = app.add_subcommand("info", "the information object's answers as JSON");
+    CLI::App* registerCmd = app.add_subcommand("register", "call DllRegisterServer");
+    CLI::App* unregisterCmd = app.add_subcommand("unregister", "call DllUnregisterServer");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        const std::vector<std::string> extras = app.remaining();
+        if (app.get_subcommands().empty() && !extras.empty() && extras.front().rfind('-', 0) != 0)
+            std::cerr << "ddhost: unknown subcommand '" << extras.front() << "'\n";
+        else if (app.get_subcommands().empty())
+            std::cerr << "ddhost: a subcommand is required: dump, menu, run, info, register or unregister\n";
+        else
+            std::cerr << "ddhost: " << oneLine(e.what()) << "\n";
+        return 2;
+    }
+
+    try {
+        const LoadedModule module(modulePath.empty() ? LoadedModule::besideExecutable() : modulePath);
+        std::string out;
+        if (*dumpCmd) out = dump(module, common, items);
+        if (*menuCmd) out = menu(module, common, root);
+        if (*runCmd) out = run(module, common, method, request);
+        if (*infoCmd) out = info(module);
+        if (*registerCmd) out = registration(module, "DllRegisterServer");
+        if (*unregisterCmd) out = registration(module, "DllUnregisterServer");
+        std::cout << out << std::flush;
+        return 0;
+    } catch (const BadInput& e) {
+        std::cerr << "ddhost: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "ddhost: failed: " << oneLine(e.what()) << "\n";
+        return 1;
+    }
+}

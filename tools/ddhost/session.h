@@ -1,0 +1,76 @@
+// One host session with the module: the calculation object attached to a
+// reference host, its catalogue built, the collections calculated and kept,
+// and every variable holding its current value.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "attribute_calculation.h"
+#include "loaded_module.h"
+#include "reference_host.h"
+
+namespace ddhost {
+
+// The context ddhost passes with every request; it stands for the one
+// device the session talks to.
+constexpr std::int32_t kContext = 0;
+
+// Texts for display: one language segment, in UTF-8.
+class TextStyle {
+public:
+    explicit TextStyle(std::string lang = "en") : lang_(std::move(lang)) {}
+    std::string operator()(const CStrPP& text) const;
+    const std::string& lang() const { return lang_; }
+private:
+    std::string lang_;
+};
+
+// The languages a multilingual text can hold.
+const std::vector<std::string>& languages();
+
+// A variable's value when nothing else is known: zero of its type, or the
+// empty text.
+CDDCommonVariant zeroOf(enumDDVariableType type);
+// A value from the command line for a variable of that type; throws BadInput
+// when it does not parse.
+CDDCommonVariant parseValue(const std::string& text, enumDDVariableType type, const std::string& variable);
+
+class Session {
+public:
+    explicit Session(const LoadedModule& module);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    refhost::ReferenceHost& host() { return host_; }
+    const refhost::ReferenceHost& host() const { return host_; }
+    AttributeCalculation& calculation() { return *calc_; }
+    // Ids of the catalogue's items, ascending.
+    const std::vector<std::int32_t>& ids() const { return ids_; }
+
+    // The id of the item named by its name or its id; throws BadInput
+    // ("unknown <what> 'text'") when there is none or it is of another kind
+    // (DDO_NONE: any kind).
+    std::int32_t requireItem(const std::string& nameOrId, enumDDObjectKind kind, const std::string& what) const;
+    // A copy of the catalogue's item with its attributes calculated.
+    std::unique_ptr<CDDObject> calculate(std::int32_t id);
+    // The validity request of the item's kind; none for kinds without one.
+    std::optional<bool> validity(CDDObject& item);
+    // NAME=VALUE (name or id of a variable); throws BadInput.
+    void applySetting(const std::string& assignment);
+
+private:
+    void keepCalculatedCollections();
+    void startCurrentValues();
+    enumDDVariableType typeOf(std::int32_t id);
+
+    refhost::ReferenceHost host_;
+    std::unique_ptr<AttributeCalculation> calc_;
+    std::vector<std::int32_t> ids_;
+};
+
+}  // namespace ddhost
