@@ -9,7 +9,19 @@
 // Everything by which variables differ is a field of the row: the texts, the
 // classes, the type, the enumerators, the default, the display format, the
 // range, the constant unit, the handling, the four action lists, the
-// conditions of forms a to f, and the order of the steps.
+// conditions of forms a to f, and the order of the steps. The conditional
+// forms, each read at its own step:
+//
+//   a  .writableWhen(when(ddid::x, Op::Equal, 0))
+//   b  .defaults(Chosen<Value>::by(select(ddid::x, kConstants), kValues)), likewise
+//      .format(...) and .rows(...) with a table of texts or of EnumLists
+//   c  .rows(Chosen<EnumList>::by(when(...) or firstOf(kTests), kLists))
+//   d  .action(ActionKind::PostEdit, ddid::m, when(...))
+//   e  .defaults(Difference{ddid::upper, ddid::lower, 100})
+//   f  .range(Bound::current(ddid::x), Bound::of(Value::real(3.4e38)))
+//
+// and anyOf(kTests) joins tests by "or"; a Chosen may take two choices whose
+// table is laid out outer-major (a column test and a row chain).
 #pragma once
 
 #include <cstddef>

@@ -24,15 +24,17 @@ inline std::vector<std::string> journal() {
     return out;
 }
 
-// Only the entries whose operation starts with one of the prefixes.
+// Only the entries whose text starts with one of the prefixes.
 inline std::vector<std::string> journal(const std::vector<std::string>& prefixes) {
     std::vector<std::string> out;
-    for (const ddtrace::Entry& e : ddtrace::entries())
+    for (const ddtrace::Entry& e : ddtrace::entries()) {
+        const std::string text = e.text();
         for (const std::string& p : prefixes)
-            if (e.op.compare(0, p.size(), p) == 0) {
-                out.push_back(e.text());
+            if (text.compare(0, p.size(), p) == 0) {
+                out.push_back(text);
                 break;
             }
+    }
     return out;
 }
 
