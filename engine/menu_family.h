@@ -76,12 +76,21 @@ struct MenuRow {
     constexpr MenuRow postWriteAction(std::int32_t m) const { MenuRow r = *this; r.postWrite = m; return r; }
     template <std::size_t N>
     constexpr MenuRow entries(const MenuEntry (&list)[N]) const {
-        // Every group closes, and otherwise() stands only inside one.
+        // Every group closes, and otherwise() stands once at most, inside one.
+        constexpr int kDepth = 8;
+        bool otherwiseSeen[kDepth] = {};
         int depth = 0;
         for (const MenuEntry& e : list) {
-            if (e.kind == MenuEntry::Kind::If) ++depth;
+            if (e.kind == MenuEntry::Kind::If) {
+                if (++depth == kDepth) throw std::logic_error("menu groups nest too deep");
+                otherwiseSeen[depth] = false;
+            }
             if ((e.kind == MenuEntry::Kind::End || e.kind == MenuEntry::Kind::Else) && depth == 0)
                 throw std::logic_error("menu group not open");
+            if (e.kind == MenuEntry::Kind::Else) {
+                if (otherwiseSeen[depth]) throw std::logic_error("second otherwise() in one group");
+                otherwiseSeen[depth] = true;
+            }
             if (e.kind == MenuEntry::Kind::End) --depth;
         }
         if (depth != 0) throw std::logic_error("menu group not closed");
