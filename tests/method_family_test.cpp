@@ -1,0 +1,66 @@
+// The method family driven with synthetic rows: each order of the first
+// attribute calls, the label set once, help only where the row has one, and
+// the validity asked of the calculation object.
+#include "family_fixture.h"
+#include "method_family.h"
+
+namespace {
+
+using namespace familytest;
+using namespace family;
+
+using Lines = std::vector<std::string>;
+
+Lines classLines(int code) {
+    Lines out;
+    for (int k : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
+        out.push_back("CDDMethodClass::putClassInfo(" + std::to_string(k) + ",false)");
+    out.push_back("CDDMethodClass::putClassInfo(" + std::to_string(code) + ",true)");
+    return out;
+}
+
+Lines join(std::initializer_list<Lines> parts) {
+    Lines out;
+    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+class MethodFamily : public FamilyFixture {};
+
+TEST_F(MethodFamily, EachOrderOfTheFirstCalls) {
+    constexpr std::int32_t id = ddid::method_phys_factory_reset_params;
+    const Lines close = {"CDDMethod::putValidity(true)", "CDDObject::putAttributesAvailable(true)"};
+    struct Case {
+        MethodRow row;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {{id, DDA_OFFLINE, 14, MethodOrder::AccessClassLabel, "L"},
+         join({{"CDDMethod::putAccess(1)"}, classLines(14), {"CDDMethod::putLabel(\"L\")"}, close})},
+        {{id, DDA_ONLINE, 14, MethodOrder::ClassAccessLabel, "L", "H"},
+         join({classLines(14), {"CDDMethod::putAccess(0)", "CDDMethod::putLabel(\"L\")", "CDDMethod::putHelp(\"H\")"},
+               close})},
+        {{id, DDA_ONLINE, 2, MethodOrder::LabelAccessClass, ""},
+         join({{"CDDMethod::putLabel(\"\")", "CDDMethod::putAccess(0)"}, classLines(2), close})},
+        {{id, DDA_OFFLINE, 2, MethodOrder::LabelAccessClass, nullptr, ""},
+         join({{"CDDMethod::putLabel(\"\")", "CDDMethod::putHelp(\"\")", "CDDMethod::putAccess(1)"}, classLines(2),
+               close})},
+    };
+    for (const Case& c : cases) {
+        CDDMethod method(*calc.definition(id));
+        ddtrace::Scope scope;
+        EXPECT_EQ(fillMethod(calc, kContext, &method, c.row), &method);
+        EXPECT_EQ(journal(), c.expected);
+        EXPECT_EQ(method.classes().setCodes(), std::vector<std::int32_t>{c.row.methodClass});
+    }
+}
+
+TEST_F(MethodFamily, AnObjectOfAnotherKindIsLeftAlone) {
+    CDDVariable variable(*calc.definition(ddid::phys_tag_desc));
+    ddtrace::Scope scope;
+    const MethodRow row{ddid::phys_tag_desc, DDA_ONLINE, 14, MethodOrder::AccessClassLabel, "L"};
+    EXPECT_EQ(fillMethod(calc, kContext, &variable, row), &variable);
+    EXPECT_TRUE(journal().empty());
+}
+
+}  // namespace
