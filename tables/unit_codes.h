@@ -1031,9 +1031,9 @@ inline constexpr UnitText kUnitTexts[] = {
      "  |es|Unidad t\xE9rmica brit\xE1nica por hora"},
     {1198, "hp",
      "Horsepower"
-     "  |de|Pferdest\xE4rke"
-     "  |fr|Cheval-vapeur"
-     "  |it|Cavallo vapore"
+     "  |de|Britische Pferdest\xE4rke"
+     "  |fr|Cheval-vapeur britannique"
+     "  |it|Cavallo vapore britannico"
      "  |es|Caballo de fuerza"},
     {1199, "W/(m-K)",
      "Watt per meter kelvin"
