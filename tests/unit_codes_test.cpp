@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "unit_codes.h"
+#include "../tables/unit_codes.h"
 
 namespace {
 
