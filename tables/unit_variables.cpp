@@ -80,6 +80,21 @@ constexpr std::int32_t kTypesWithOwnList[] = {0, 10, 240, 20, 1};
 constexpr EnumList kListByType[] = {kPressureUnits, kFlowUnits, kLevelUnits, kVolumeMassUnits, kLevelUnits,
                                     kPressureUnits};
 
+// The two pressure units differ only in their texts and in the method that,
+// after an edit, hands the code on to the other one.
+constexpr VariableRow pressureUnit(std::int32_t id, const char* label, const char* help, std::int32_t postEdit) {
+    return VariableRow(id, DDV_ENUMERATED, 2)
+        .label(label)
+        .help(help)
+        .classes(14)
+        .maxEnum(1523)
+        .defaults(Value::integer(kBar))
+        .rows(kPressureUnits)
+        .readWrite()
+        .action(family::ActionKind::PostEdit, postEdit)
+        .steps(family::orders::kDefaultAfterEnumerators);
+}
+
 constexpr VariableRow kVariables[] = {
     VariableRow(ddid::func1_AI_out_unit, DDV_ENUMERATED, 2)
         .label(kUnitLabel)
@@ -97,27 +112,10 @@ constexpr VariableRow kVariables[] = {
         .defaults(Chosen<Value>::by(family::select(ddid::trans1_lin_type, kTypesWithPercent), kDefaultByType))
         .rows(Chosen<EnumList>::by(family::select(ddid::trans1_lin_type, kTypesWithOwnList), kListByType))
         .writableWhen(family::when(ddid::trans1_lin_type, Op::Greater, 0)),
-    // Each pressure unit hands an edited code on to the other.
-    VariableRow(ddid::trans1_sensor_unit, DDV_ENUMERATED, 2)
-        .label(kSensorUnitLabel)
-        .help(kSensorUnitHelp)
-        .classes(14)
-        .maxEnum(1523)
-        .defaults(Value::integer(kBar))
-        .rows(kPressureUnits)
-        .readWrite()
-        .action(family::ActionKind::PostEdit, ddid::meth_trans1_sensor_unit__has_changed)
-        .steps(family::orders::kDefaultAfterEnumerators),
-    VariableRow(ddid::trans1_secondary_value_1_unit, DDV_ENUMERATED, 2)
-        .label(kSecondaryUnitLabel)
-        .help(kSecondaryUnitHelp)
-        .classes(14)
-        .maxEnum(1523)
-        .defaults(Value::integer(kBar))
-        .rows(kPressureUnits)
-        .readWrite()
-        .action(family::ActionKind::PostEdit, ddid::meth_trans1_secondary_value_1_unit__has_changed)
-        .steps(family::orders::kDefaultAfterEnumerators),
+    pressureUnit(ddid::trans1_sensor_unit, kSensorUnitLabel, kSensorUnitHelp,
+                 ddid::meth_trans1_sensor_unit__has_changed),
+    pressureUnit(ddid::trans1_secondary_value_1_unit, kSecondaryUnitLabel, kSecondaryUnitHelp,
+                 ddid::meth_trans1_secondary_value_1_unit__has_changed),
 };
 
 template <std::int32_t Id>
