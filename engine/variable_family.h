@@ -24,6 +24,7 @@
 // table is laid out outer-major (a column test and a row chain).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -45,6 +46,9 @@ struct EnumList {
     constexpr EnumList() = default;
     template <std::size_t N>
     constexpr EnumList(const EnumRow (&r)[N]) : rows(r), count(N) {}  // NOLINT: lists stand for their rows
+    // Rows built at compile time (from a code table, say) come as std::array.
+    template <std::size_t N>
+    constexpr EnumList(const std::array<EnumRow, N>& r) : rows(r.data()), count(N) {}  // NOLINT
 };
 
 // A range bound: a constant, or (form f) the current value of a variable.

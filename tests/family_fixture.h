@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,21 @@
 namespace familytest {
 
 constexpr std::int32_t kContext = 77;
+
+// The journal of resetVariableClass.
+inline const std::vector<std::string> kClassReset = {
+    "CDDVariableClass::putClassInfo(2,false)",  "CDDVariableClass::putClassInfo(15,false)",
+    "CDDVariableClass::putClassInfo(14,false)", "CDDVariableClass::putClassInfo(9,false)",
+    "CDDVariableClass::putClassInfo(10,false)", "CDDVariableClass::putClassInfo(11,false)",
+    "CDDVariableClass::putClassInfo(16,false)", "CDDVariableClass::putClassInfo(13,false)",
+    "CDDVariableClass::putClassInfo(18,false)", "CDDVariableClass::putClassInfo(12,false)"};
+
+// The lines of the parts, one after the other.
+inline std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
 
 // The journal's entries as "op(args)".
 inline std::vector<std::string> journal() {

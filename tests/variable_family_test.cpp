@@ -10,19 +10,6 @@ using namespace family;
 
 using Lines = std::vector<std::string>;
 
-const Lines kClassReset = {
-    "CDDVariableClass::putClassInfo(2,false)",  "CDDVariableClass::putClassInfo(15,false)",
-    "CDDVariableClass::putClassInfo(14,false)", "CDDVariableClass::putClassInfo(9,false)",
-    "CDDVariableClass::putClassInfo(10,false)", "CDDVariableClass::putClassInfo(11,false)",
-    "CDDVariableClass::putClassInfo(16,false)", "CDDVariableClass::putClassInfo(13,false)",
-    "CDDVariableClass::putClassInfo(18,false)", "CDDVariableClass::putClassInfo(12,false)"};
-
-Lines join(std::initializer_list<Lines> parts) {
-    Lines out;
-    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 Lines only(const Lines& lines, std::initializer_list<const char*> prefixes) {
     Lines out;
     for (const std::string& line : lines)
