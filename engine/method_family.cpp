@@ -31,6 +31,11 @@ CDDObject* fillMethod(DeviceAttributeCalculation& calc, std::int32_t context, CD
         method->putAccess(row.access);
         putTexts(*method, row);
         break;
+    case MethodOrder::ClassLabelAccess:
+        putClass(*method, row);
+        putTexts(*method, row);
+        method->putAccess(row.access);
+        break;
     case MethodOrder::LabelAccessClass:
         putTexts(*method, row);
         method->putAccess(row.access);

@@ -14,6 +14,7 @@ namespace family {
 enum class MethodOrder : std::uint8_t {
     AccessClassLabel,  // putAccess, class, putLabel (and help)
     ClassAccessLabel,  // class, putAccess, putLabel (and help)
+    ClassLabelAccess,  // class, putLabel (and help), putAccess
     LabelAccessClass,  // putLabel (and help), putAccess, class
 };
 

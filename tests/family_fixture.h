@@ -71,6 +71,18 @@ protected:
         return std::unique_ptr<T>(new T(*calc.definition(id)));
     }
 
+    // The item filled through the calculation object, its calls journalled.
+    template <class T>
+    std::unique_ptr<T> calculate(std::int32_t id) {
+        auto item = object<T>(id);
+        ddtrace::Scope scope;
+        EXPECT_EQ(calc.calculateAttributes05(kContext, item.get()), item.get());
+        return item;
+    }
+
+    // The host's current value of an item.
+    void set(std::int32_t id, const CDDCommonVariant& v) { host.setValue(calc.definition(id)->getName().str(), v); }
+
     // Keeps a collection in the host's catalogue whose members stand for items.
     struct Member {
         const char* name;
@@ -95,6 +107,38 @@ protected:
     std::int32_t run(std::int32_t id, bool noAbort = false, std::int32_t argument = 5) {
         CDDMethod method(*calc.definition(id));
         return calc.executeMethod(kContext, &method, argument, noAbort);
+    }
+
+    // Runs the method with an abort pending after each of its cancellable
+    // builtins in turn (0: none), with and without noAbort. An abort ends the
+    // run with -2 before the closing checkpoints; with noAbort the run goes to
+    // its end; nothing outlives a run. The values a run writes must live in
+    // the host beforehand.
+    void sweepAborts(std::int32_t id, std::int32_t cancellables, std::size_t checkpoints) {
+        auto count = [&](const char* builtin) {
+            return static_cast<std::size_t>(std::count_if(host.transcript().begin(), host.transcript().end(),
+                                                          [&](const refhost::TranscriptLine& l) {
+                                                              return l.builtin == builtin;
+                                                          }));
+        };
+        for (std::int32_t k = 0; k <= cancellables; ++k) {
+            for (bool noAbort : {false, true}) {
+                host.script().abortAfter = k;
+                host.clearTranscript();
+                const std::int64_t start = CDDPersistent::liveObjects();
+                const std::int32_t result = run(id, noAbort);
+                const bool aborted = k > 0 && !noAbort;
+                EXPECT_EQ(result, aborted ? -2 : 0) << id << " at " << k << " noAbort " << noAbort;
+                EXPECT_EQ(count("bodyCheckpoint"), aborted ? 0u : checkpoints) << id << " at " << k;
+                EXPECT_EQ(host.transcript().back().builtin, "getResult");
+                EXPECT_EQ(CDDPersistent::liveObjects(), start) << id << " at " << k;
+                EXPECT_EQ(host.environmentsAlive(), 0);
+                // The cancellable builtins the run reached: k of them when aborted.
+                EXPECT_EQ(count("isAborted"), static_cast<std::size_t>(aborted ? k : cancellables))
+                    << id << " at " << k;
+            }
+        }
+        host.script().abortAfter = 0;
     }
 
     std::vector<std::string> transcript() const {

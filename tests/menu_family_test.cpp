@@ -36,7 +36,6 @@ protected:
             out.push_back(e.definition().getName().str() + (e.qualifications().count(1) ? "+" : ""));
         return out;
     }
-    void set(std::int32_t id, const CDDCommonVariant& v) { host.setValue(calc.definition(id)->getName().str(), v); }
 
     std::unique_ptr<CDDMenu> menu;
 };

@@ -40,6 +40,8 @@ TEST_F(MethodFamily, EachOrderOfTheFirstCalls) {
         {{id, DDA_ONLINE, 14, MethodOrder::ClassAccessLabel, "L", "H"},
          join({classLines(14), {"CDDMethod::putAccess(0)", "CDDMethod::putLabel(\"L\")", "CDDMethod::putHelp(\"H\")"},
                close})},
+        {{id, DDA_OFFLINE, 14, MethodOrder::ClassLabelAccess, "L"},
+         join({classLines(14), {"CDDMethod::putLabel(\"L\")", "CDDMethod::putAccess(1)"}, close})},
         {{id, DDA_ONLINE, 2, MethodOrder::LabelAccessClass, ""},
          join({{"CDDMethod::putLabel(\"\")", "CDDMethod::putAccess(0)"}, classLines(2), close})},
         {{id, DDA_OFFLINE, 2, MethodOrder::LabelAccessClass, nullptr, ""},

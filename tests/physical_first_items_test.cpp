@@ -11,20 +11,12 @@ using Lines = std::vector<std::string>;
 
 class PhysicalFirstItems : public FamilyFixture {
 protected:
-    template <class T>
-    std::unique_ptr<T> calculate(std::int32_t id) {
-        auto item = object<T>(id);
-        ddtrace::Scope scope;
-        EXPECT_EQ(calc.calculateAttributes05(kContext, item.get()), item.get());
-        return item;
-    }
     std::vector<std::string> entries(const CDDMenu& menu) const {
         std::vector<std::string> out;
         for (const CDDMenuItem& e : menu.items()->items())
             out.push_back(e.definition().getName().str() + (e.qualifications().count(1) ? "+" : ""));
         return out;
     }
-    void set(std::int32_t id, int v) { host.setValue(calc.definition(id)->getName().str(), CDDCommonVariant(v)); }
 };
 
 constexpr std::int32_t kIdentVariables[] = {1, 3, 4, 6, 7, 9, 10, 11, 12, 13, 15, 16};
@@ -315,36 +307,10 @@ TEST_F(PhysicalFirstItems, EveryMethodWithAnAbortAtEachCancellableBuiltin) {
         {ddid::method_phys_factory_reset_address, 1, 2},  {ddid::method_phys_factory_reset_device_specific, 2, 2},
         {ddid::GetNumericSoftwareRevision, 1, 1},
     };
-    auto checkpoints = [&] {
-        return static_cast<std::size_t>(std::count_if(host.transcript().begin(), host.transcript().end(),
-                                                      [](const refhost::TranscriptLine& l) {
-                                                          return l.builtin == "bodyCheckpoint";
-                                                      }));
-    };
     // The values the runs write live in the host from the start.
     set(ddid::phys_factory_reset, 0);
     set(ddid::phys_software_rev_numeric, 0);
-    for (const Method& m : methods) {
-        for (std::int32_t k = 0; k <= m.cancellables; ++k) {
-            for (bool noAbort : {false, true}) {
-                host.script().abortAfter = k;
-                host.clearTranscript();
-                const std::int64_t start = CDDPersistent::liveObjects();
-                const std::int32_t result = run(m.id, noAbort);
-                const bool aborted = k > 0 && !noAbort;
-                EXPECT_EQ(result, aborted ? -2 : 0) << m.id << " at " << k << " noAbort " << noAbort;
-                EXPECT_EQ(checkpoints(), aborted ? 0u : m.checkpoints) << m.id << " at " << k;
-                EXPECT_EQ(host.transcript().back().builtin, "getResult");
-                EXPECT_EQ(CDDPersistent::liveObjects(), start) << m.id << " at " << k;
-                EXPECT_EQ(host.environmentsAlive(), 0);
-                // The cancellable builtins the run reached: k of them when aborted.
-                const auto reached = std::count_if(host.transcript().begin(), host.transcript().end(),
-                                                   [](const refhost::TranscriptLine& l) { return l.builtin == "isAborted"; });
-                EXPECT_EQ(reached, aborted ? k : m.cancellables) << m.id << " at " << k;
-            }
-        }
-    }
-    host.script().abortAfter = 0;
+    for (const Method& m : methods) sweepAborts(m.id, m.cancellables, m.checkpoints);
 }
 
 }  // namespace

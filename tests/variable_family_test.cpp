@@ -45,7 +45,6 @@ protected:
         EXPECT_EQ(fillVariable(calc, kContext, variable.get(), row), variable.get());
         return journal();
     }
-    void set(std::int32_t id, const CDDCommonVariant& v) { host.setValue(calc.definition(id)->getName().str(), v); }
     const CDDType& type() const { return *variable->type(); }
     std::vector<std::int32_t> enumValues() const {
         std::vector<std::int32_t> out;

@@ -1,0 +1,104 @@
+// Unit to bus: the analog-input block's output takes over the transducer's
+// unit. The device parameter itself, and two confirmations held by the host
+// whose post-edit methods do the work: offline by copying the unit and the
+// range among the host's values, online by the device's own switch followed
+// by reading the output scale back.
+#include "item_ids.h"
+#include "method_family.h"
+#include "method_run.h"
+#include "variable_family.h"
+
+using DAC = DeviceAttributeCalculation;
+using family::ActionKind;
+using family::EnumRow;
+using family::MethodOrder;
+using family::MethodRow;
+using family::VariableRow;
+
+namespace {
+
+constexpr char kSetUnitToBus[] = "V6H1   Set Unit to Bus  |de|V6H1   Setze Einheit";
+
+constexpr EnumRow kSwitch[] = {{0, "0"}, {1, "1"}};
+constexpr EnumRow kConfirm[] = {{1, "confirm|de|Best\xE4tigen"}};
+
+// The two confirmations differ only in their post-edit method.
+constexpr VariableRow confirmation(std::int32_t id, std::int32_t method) {
+    return VariableRow(id, DDV_ENUMERATED, 1)
+        .label(kSetUnitToBus).help("").classes(12).maxEnum(1).rows(kConfirm).readWrite()
+        .action(ActionKind::PostEdit, method);
+}
+
+constexpr VariableRow kVariables[] = {
+    VariableRow(ddid::phys_pa_set_unit_to_bus, DDV_ENUMERATED, 1).classes(14).maxEnum(1).rows(kSwitch).read(),
+    confirmation(ddid::phys_pa_set_unit_to_bus_offline, ddid::set_unit_to_bus_offline_post_edit),
+    confirmation(ddid::phys_pa_set_unit_to_bus_online, ddid::set_unit_to_bus_online_post_edit),
+};
+
+constexpr MethodRow kMethods[] = {
+    {ddid::set_unit_to_bus_offline_post_edit, DDA_OFFLINE, 14, MethodOrder::ClassLabelAccess, kSetUnitToBus},
+    {ddid::set_unit_to_bus_online_post_edit, DDA_ONLINE, 14, MethodOrder::ClassLabelAccess, kSetUnitToBus},
+};
+
+template <std::int32_t Id>
+constexpr const VariableRow& variableRow() {
+    return family::rowOf<kVariables, Id>();
+}
+
+template <std::int32_t Id>
+constexpr const MethodRow& methodRow() {
+    return family::rowOf<kMethods, Id>();
+}
+
+// The value travels as a float, unit codes included.
+void copyFloat(MethodRun& run, std::int32_t from, std::int32_t to) {
+    const float value = run.getFloatValue(from);
+    run.putFloatValue(to, value);
+}
+
+}  // namespace
+
+CDDObject* DAC::calc_phys_pa_set_unit_to_bus(std::int32_t context, CDDObject* item) {
+    return family::fillVariable(*this, context, item, variableRow<ddid::phys_pa_set_unit_to_bus>());
+}
+CDDObject* DAC::calc_phys_pa_set_unit_to_bus_offline(std::int32_t context, CDDObject* item) {
+    return family::fillVariable(*this, context, item, variableRow<ddid::phys_pa_set_unit_to_bus_offline>());
+}
+CDDObject* DAC::calc_phys_pa_set_unit_to_bus_online(std::int32_t context, CDDObject* item) {
+    return family::fillVariable(*this, context, item, variableRow<ddid::phys_pa_set_unit_to_bus_online>());
+}
+
+CDDObject* DAC::calc_set_unit_to_bus_offline_post_edit(std::int32_t context, CDDObject* item) {
+    return family::fillMethod(*this, context, item, methodRow<ddid::set_unit_to_bus_offline_post_edit>());
+}
+CDDObject* DAC::calc_set_unit_to_bus_online_post_edit(std::int32_t context, CDDObject* item) {
+    return family::fillMethod(*this, context, item, methodRow<ddid::set_unit_to_bus_online_post_edit>());
+}
+
+// Without linearisation the output shows the sensor's unit, otherwise the
+// primary value's; the range follows the PV scale.
+std::int32_t DAC::run_set_unit_to_bus_offline_post_edit(std::int32_t context, CDDObject* method,
+                                                        std::int32_t argument, bool noAbort,
+                                                        CalculationHost* runHost) {
+    return runMethodBody(*this, context, method, argument, noAbort, runHost, [](MethodRun& run) {
+        if (run.getIntegerValue(ddid::trans1_lin_type) != 0)
+            copyFloat(run, ddid::trans1_primary_value_unit, ddid::func1_AI_out_unit);
+        else
+            copyFloat(run, ddid::trans1_sensor_unit, ddid::func1_AI_out_unit);
+        copyFloat(run, ddid::func1_AI_pv_lower_range_value, ddid::func1_AI_out_lower_range_value);
+        copyFloat(run, ddid::func1_AI_pv_upper_range_value, ddid::func1_AI_out_upper_range_value);
+        run.bodyCheckpoint();
+    });
+}
+
+// The device switches its output unit itself; the output scale is read back
+// afterwards, unit and decimal point first.
+std::int32_t DAC::run_set_unit_to_bus_online_post_edit(std::int32_t context, CDDObject* method,
+                                                       std::int32_t argument, bool noAbort,
+                                                       CalculationHost* runHost) {
+    return runMethodBody(*this, context, method, argument, noAbort, runHost, [](MethodRun& run) {
+        run.writeCommand(ddid::write_phys_pa_set_unit_to_bus);
+        run.readCommand(ddid::read_func1_AI_out_scale_2);
+        run.readCommand(ddid::read_func1_AI_out_scale);
+    });
+}
