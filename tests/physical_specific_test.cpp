@@ -3,7 +3,7 @@
 // switch with its two methods: telling facts through the calculation object,
 // and the methods as scenarios on the recording host.
 #include "family_fixture.h"
-#include "../items/physical/pa_status.h"
+#include "physical/pa_status.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "../tables/unit_codes.h"
+#include "unit_codes.h"
 
 namespace {
 

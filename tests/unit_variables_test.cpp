@@ -2,7 +2,7 @@
 // whole code list, the two pressure units with their default after the rows,
 // and the primary-value unit whose list, default and write access follow the
 // linearisation type, read exactly three times a request.
-#include "../tables/unit_codes.h"
+#include "unit_codes.h"
 #include "family_fixture.h"
 
 namespace {
