@@ -2,8 +2,9 @@
 // list through the calculation object: per group a table of telling rows in
 // short form (the type, default, rows and handling calls in the order made),
 // the channel set-ups' conditional handling, and the texts' telling facts.
-#include <cstdio>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "build_settings.h"
 #include "family_fixture.h"
@@ -15,51 +16,52 @@ using namespace familytest;
 using Lines = std::vector<std::string>;
 
 std::string hex(const std::string& decimal) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%lX", std::stoul(decimal));
-    return text;
+    std::ostringstream text;
+    text << "0x" << std::uppercase << std::hex << std::stoul(decimal);
+    return text.str();
 }
 
 // The calls of the last calculation that fix a variable's shape, in order
 // and in short: "class 12 type 4 size 1 maxEnum 4 rows 1,4 default int:1
 // ask _SKDGSD_ChannelProtectionSlot01 write read". Masks are written in hex.
 std::string shape() {
-    struct Word {
-        const char* op;
-        const char* name;
-    };
-    static const Word kWords[] = {
-        {"CDDVariable::setTypeInfo", "type"},     {"CDDType::putSize", "size"},
-        {"CDDType::putScalingFactor", "scale"},   {"CDDType::putDisplayFormat", "display"},
-        {"CDDType::putEditFormat", "edit"},       {"CDDType::putMaxRangeNo", "ranges"},
-        {"CDDType::putMaxEnumIndex", "maxEnum"},  {"CDDType::putDefaultValue", "default"},
+    static const std::map<std::string, std::string> kWords = {
+        {"CDDVariable::setTypeInfo", "type"},    {"CDDType::putSize", "size"},
+        {"CDDType::putScalingFactor", "scale"},  {"CDDType::putDisplayFormat", "display"},
+        {"CDDType::putEditFormat", "edit"},      {"CDDType::putMaxRangeNo", "ranges"},
+        {"CDDType::putMaxEnumIndex", "maxEnum"}, {"CDDType::putDefaultValue", "default"},
     };
     std::string out, rows;
-    auto add = [&](const std::string& word) {
-        if (!rows.empty()) out += (out.empty() ? "" : " ") + ("rows " + rows);
-        rows.clear();
+    auto put = [&](const std::string& word) {
+        if (word.empty()) return;
         out += (out.empty() ? "" : " ") + word;
     };
     for (const ddtrace::Entry& e : ddtrace::entries()) {
         if (e.op == "CDDEnumeratorSet::Add" || e.op == "CDDBitEnumeratorSet::Add") {
-            rows += (rows.empty() ? "" : ",") + (e.op[3] == 'B' ? hex(e.args) : e.args);
+            rows += (rows.empty() ? "" : ",") + (e.op == "CDDBitEnumeratorSet::Add" ? hex(e.args) : e.args);
             continue;
         }
-        if (e.op == "CDDVariableClass::putClassInfo" && e.args.find("true") != std::string::npos)
-            add("class " + e.args.substr(0, e.args.find(',')));
+        std::string word;
+        const auto known = kWords.find(e.op);
+        if (known != kWords.end())
+            word = known->second + " " + e.args;
+        else if (e.op == "CDDVariableClass::putClassInfo" && e.args.find("true") != std::string::npos)
+            word = "class " + e.args.substr(0, e.args.find(','));
         else if (e.op == "CDDType::putMaxBitEnumIndex")
-            add("maxBits " + hex(e.args));
+            word = "maxBits " + hex(e.args);
         else if (e.op == "CDDVariable::putHandling" && e.args == "1,true")
-            add("read");
+            word = "read";
         else if (e.op == "CDDVariable::putHandling" && e.args == "0,true")
-            add("write");
+            word = "write";
         else if (e.op.rfind("sink.", 0) == 0)
-            add("ask " + e.args.substr(e.args.find(',') + 1));
-        for (const Word& w : kWords)
-            if (e.op == w.op) add(std::string(w.name) + " " + e.args);
+            word = "ask " + e.args.substr(e.args.find(',') + 1);
+        if (word.empty()) continue;
+        if (!rows.empty()) put("rows " + rows);
+        rows.clear();
+        put(word);
     }
-    add("");
-    return out.substr(0, out.size() - 1);
+    if (!rows.empty()) put("rows " + rows);
+    return out;
 }
 
 class PhysicalParams : public FamilyFixture {
@@ -93,16 +95,16 @@ TEST_F(PhysicalParams, BusParametersByTheirTellingRows) {
     set(ddid::_SKDGSD_ChannelProtectionSlot02, 0);
     set(ddid::_SKDGSD_ChannelProtectionSlot03, 0);
     expectShapes({
-                     {ddid::_SKDGSD_WatchDogZeit, "class 12 type 2 size 2 " + kIntegerBlock + " default int:29697"},
-                     {ddid::_SKDGSD_userPrm, "class 12 type 2 size 3 " + kIntegerBlock + " default int:0"},
-                     {ddid::_SKDGSD_identNumber, "class 12 type 2 size 2 " + kIntegerBlock + " default int:5404"},
-                     {ddid::_SKDGSD_OctetReserved, "class 12 type 7 size 24 default text:\"000000000000000000000000\""},
-                     {ddid::_SKDGSD_SlaveUserData, "class 12 type 7 size 1 default text:\"\""},
-                     {ddid::_SKDGSD_ChannelSetup01, "class 12 type 4 size 1 maxEnum 4 rows 1,4 default int:1 "
-                                                    "ask _SKDGSD_ChannelProtectionSlot01 write read"},
-                     {ddid::_SKDGSD_ChannelSetup03, "class 12 type 4 size 1 maxEnum 4 rows 3,4 default int:3 "
-                                                    "ask _SKDGSD_ChannelProtectionSlot03 write read"},
-                 });
+        {ddid::_SKDGSD_WatchDogZeit, "class 12 type 2 size 2 " + kIntegerBlock + " default int:29697"},
+        {ddid::_SKDGSD_userPrm, "class 12 type 2 size 3 " + kIntegerBlock + " default int:0"},
+        {ddid::_SKDGSD_identNumber, "class 12 type 2 size 2 " + kIntegerBlock + " default int:5404"},
+        {ddid::_SKDGSD_OctetReserved, "class 12 type 7 size 24 default text:\"000000000000000000000000\""},
+        {ddid::_SKDGSD_SlaveUserData, "class 12 type 7 size 1 default text:\"\""},
+        {ddid::_SKDGSD_ChannelSetup01, "class 12 type 4 size 1 maxEnum 4 rows 1,4 default int:1 "
+                                       "ask _SKDGSD_ChannelProtectionSlot01 write read"},
+        {ddid::_SKDGSD_ChannelSetup03, "class 12 type 4 size 1 maxEnum 4 rows 3,4 default int:3 "
+                                       "ask _SKDGSD_ChannelProtectionSlot03 write read"},
+    });
     // Every one is labelled, has no help and, but for the set-ups, asks the
     // host nothing and leaves the handling as it came.
     for (std::int32_t id = ddid::_SKDGSD_SIFlag; id <= ddid::_SKDGSD_ChannelProtectionSlot03; ++id) {
@@ -171,16 +173,16 @@ TEST_F(PhysicalParams, WatchDogTimeMakesExactlyTheseCalls) {
 
 TEST_F(PhysicalParams, BlockHeaderByItsTellingRows) {
     expectShapes({
-                     {ddid::phys_blk_object, "class 14 type 4 size 1 maxEnum 1 rows 1 read"},
-                     {ddid::phys_blk_class, "class 14 type 4 size 1 maxEnum 0 default int:250 rows 250 read"},
-                     {ddid::phys_blk_dd_reference, "class 14 type 3 size 4 " + kUnsignedBlock + " read"},
-                     {ddid::phys_blk_profile, "class 14 type 4 size 2 maxEnum 16514 rows 16385,16386,16513,16514 read"},
-                     {ddid::phys_blk_profile_rev, "class 14 type 4 size 2 maxEnum 0 default int:768 "
-                                                  "rows 602,603,604,605,606,607,608,609,610,611,768 read"},
-                     {ddid::phys_st_rev, "class 14 type 3 size 2 " + kUnsignedBlock + " default int:0 read"},
-                     {ddid::phys_tag_desc, "class 14 type 7 size 32 read write"},
-                     {ddid::phys_alert_key, "class 14 type 3 size 1 " + kUnsignedBlock + " default int:0 read write"},
-                 });
+        {ddid::phys_blk_object, "class 14 type 4 size 1 maxEnum 1 rows 1 read"},
+        {ddid::phys_blk_class, "class 14 type 4 size 1 maxEnum 0 default int:250 rows 250 read"},
+        {ddid::phys_blk_dd_reference, "class 14 type 3 size 4 " + kUnsignedBlock + " read"},
+        {ddid::phys_blk_profile, "class 14 type 4 size 2 maxEnum 16514 rows 16385,16386,16513,16514 read"},
+        {ddid::phys_blk_profile_rev, "class 14 type 4 size 2 maxEnum 0 default int:768 "
+                                     "rows 602,603,604,605,606,607,608,609,610,611,768 read"},
+        {ddid::phys_st_rev, "class 14 type 3 size 2 " + kUnsignedBlock + " default int:0 read"},
+        {ddid::phys_tag_desc, "class 14 type 7 size 32 read write"},
+        {ddid::phys_alert_key, "class 14 type 3 size 1 " + kUnsignedBlock + " default int:0 read write"},
+    });
     EXPECT_EQ(*calculate(ddid::phys_tag_desc)->label(), CStrPP("TAG  |fr|Rep\xE8re de l'appareil  |it|TAG  |es|TAG"));
     EXPECT_EQ(*calculate(ddid::phys_blk_dd_rev)->label(),
               CStrPP("DD Revision  |de|DD-Revision  |fr|R\xE9vision DD  |it|Revisione DD  |es|Revisi\xF3n DD "));
@@ -192,13 +194,13 @@ TEST_F(PhysicalParams, BlockHeaderByItsTellingRows) {
 TEST_F(PhysicalParams, ModesAndAlarmSumsByTheirTellingRows) {
     const std::string modes = "rows 0x2,0x8,0x10,0x20,0x80";
     expectShapes({
-                     {ddid::phys_target_mode, "class 14 type 4 size 1 maxEnum 0 default int:8 rows 2,8,16,32,128 read write"},
-                     {ddid::phys_actual_mode, "class 9 class 14 type 4 size 1 maxEnum 0 default int:8 rows 2,8,16,32,128 read"},
-                     {ddid::phys_permitted_mode, "class 14 type 5 size 1 maxBits 0x0 default int:8 " + modes + " read"},
-                     {ddid::phys_disabled_state_alarm_sum,
-                      "class 9 class 14 type 5 size 2 maxBits 0x0 default int:0 rows 0x0,0x8000 read"},
-                     {ddid::phys_hardware_rev, "class 14 type 7 size 16 default text:\"1\" read"},
-                 });
+        {ddid::phys_target_mode, "class 14 type 4 size 1 maxEnum 0 default int:8 rows 2,8,16,32,128 read write"},
+        {ddid::phys_actual_mode, "class 9 class 14 type 4 size 1 maxEnum 0 default int:8 rows 2,8,16,32,128 read"},
+        {ddid::phys_permitted_mode, "class 14 type 5 size 1 maxBits 0x0 default int:8 " + modes + " read"},
+        {ddid::phys_disabled_state_alarm_sum,
+         "class 9 class 14 type 5 size 2 maxBits 0x0 default int:0 rows 0x0,0x8000 read"},
+        {ddid::phys_hardware_rev, "class 14 type 7 size 16 default text:\"1\" read"},
+    });
     // The permitted mode's bits name no action, and the definitions that say
     // so are gone with the call.
     const std::int64_t start = CDDPersistent::liveObjects();
@@ -217,18 +219,18 @@ TEST_F(PhysicalParams, IdentificationDiagnosisAndProtectionByTheirTellingRows) {
         "0x1000000,0x2000000,0x4000000,0x8000000,0x10000000,0x20000000,0x40000000,0x80000000,"
         "0x10000,0x20000,0x40000,0x80000,0x100000,0x200000,0x400000,0x800000,0x80";
     expectShapes({
-                     {ddid::phys_device_ser_num, "class 14 type 3 size 4 " + kUnsignedBlock + " display \"8u\" read"},
-                     {ddid::phys_diagnosis,
-                      "class 9 class 14 type 5 size 4 maxBits 0x0 default int:0 rows 0x0," + diagnosisBits + " read"},
-                     {ddid::phys_diagnosis_mask, "class 14 type 5 size 4 maxBits 0x80000000 rows " + diagnosisBits + " read"},
-                     {ddid::phys_diagnosis_extension_mask, "class 14 type 7 size 6 read"},
-                     {ddid::phys_write_locking, "class 14 type 3 size 2 " + kUnsignedBlock + " default int:" +
-                                                    std::to_string(ddsettings::kWriteLockingUnlockCode) + " read write"},
-                     {ddid::phys_factory_reset, "class 14 type 3 size 2 " + kUnsignedBlock + " default int:0 read write"},
-                     {ddid::phys_message, "class 14 type 7 size 32 default text:\"\" read write"},
-                     {ddid::phys_ident_number, "class 14 type 4 size 1 maxEnum 1 default int:1 rows 0,1 read write"},
-                     {ddid::phys_hw_write_protection, "class 14 type 4 size 1 maxEnum 0 default int:0 rows 1,0 read"},
-                 });
+        {ddid::phys_device_ser_num, "class 14 type 3 size 4 " + kUnsignedBlock + " display \"8u\" read"},
+        {ddid::phys_diagnosis,
+         "class 9 class 14 type 5 size 4 maxBits 0x0 default int:0 rows 0x0," + diagnosisBits + " read"},
+        {ddid::phys_diagnosis_mask, "class 14 type 5 size 4 maxBits 0x80000000 rows " + diagnosisBits + " read"},
+        {ddid::phys_diagnosis_extension_mask, "class 14 type 7 size 6 read"},
+        {ddid::phys_write_locking, "class 14 type 3 size 2 " + kUnsignedBlock + " default int:" +
+                                       std::to_string(ddsettings::kWriteLockingUnlockCode) + " read write"},
+        {ddid::phys_factory_reset, "class 14 type 3 size 2 " + kUnsignedBlock + " default int:0 read write"},
+        {ddid::phys_message, "class 14 type 7 size 32 default text:\"\" read write"},
+        {ddid::phys_ident_number, "class 14 type 4 size 1 maxEnum 1 default int:1 rows 0,1 read write"},
+        {ddid::phys_hw_write_protection, "class 14 type 4 size 1 maxEnum 0 default int:0 rows 1,0 read"},
+    });
     // The override leaves the edit format standard.
     EXPECT_EQ(*calculate(ddid::phys_device_ser_num)->type()->editFormat(), CStrPP("%u"));
 
