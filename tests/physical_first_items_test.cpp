@@ -2,6 +2,7 @@
 // identification and software-revision variables, the block's menus, the
 // reset methods and GetNumericSoftwareRevision, each by a few telling facts.
 #include "family_fixture.h"
+#include "text_rules.h"
 
 namespace {
 
@@ -94,20 +95,49 @@ TEST_F(PhysicalFirstItems, LabelsHelpAndHostCallsOfTheVariables) {
     }
 }
 
+// The texts a filled variable carries: label, help, constant unit and the
+// descriptions and helps of its rows.
+std::vector<std::string> texts(const CDDVariable& v) {
+    std::vector<std::string> out;
+    for (const auto* t : {&v.label(), &v.help(), &v.constantUnit()})
+        if (t->has_value()) out.push_back((*t)->str());
+    if (!v.type()) return out;
+    for (const CDDEnumerator& e : v.type()->enumerators().items()) {
+        out.push_back(e.description().str());
+        out.push_back(e.help().str());
+    }
+    for (const CDDBitEnumerator& e : v.type()->bitEnumerators().items()) {
+        out.push_back(e.description().str());
+        out.push_back(e.help().str());
+    }
+    return out;
+}
+
 // Every variable that is built agrees with its registration: the same type
-// code (but for the three the register notes) and exactly the classes of
-// its mask, set in ascending order.
+// code (but for the three the register notes, whose functions set another)
+// and exactly the classes of its mask, set in ascending order; and every text
+// it carries keeps the module's text rule.
 TEST_F(PhysicalFirstItems, BuiltVariablesAgreeWithTheirRegistration) {
-    const std::int32_t typeExceptions[] = {ddid::func1_AI_blk_profile, ddid::func1_AI_blk_profile_rev,
-                                           ddid::func1_AI_blk_reserve};
+    struct TypeException {
+        std::int32_t id;
+        enumDDVariableType calculated;
+    };
+    const TypeException typeExceptions[] = {{ddid::func1_AI_blk_profile, DDV_ENUMERATED},
+                                            {ddid::func1_AI_blk_profile_rev, DDV_ENUMERATED},
+                                            {ddid::func1_AI_blk_reserve, DDV_UNSIGNED}};
     std::size_t built = 0;
     for (const ddreg::ItemInfo& info : ddreg::kItems) {
         if (info.kind != DDO_VARIABLE) continue;
         auto v = calculate<CDDVariable>(info.id);
-        if (!v->attributesAvailable()) continue;
+        if (!v->attributesAvailable()) continue;  // still pending
         ++built;
-        if (std::find(std::begin(typeExceptions), std::end(typeExceptions), info.id) == std::end(typeExceptions)) {
+        const auto exception = std::find_if(std::begin(typeExceptions), std::end(typeExceptions),
+                                            [&](const TypeException& e) { return e.id == info.id; });
+        if (exception == std::end(typeExceptions)) {
             EXPECT_EQ(v->type()->code(), info.variableType) << info.name;
+        } else {
+            EXPECT_EQ(v->type()->code(), exception->calculated) << info.name;
+            EXPECT_NE(info.variableType, exception->calculated) << info.name;
         }
         std::vector<std::int32_t> classes;
         for (const ddtrace::Entry& e : ddtrace::entries())
@@ -118,8 +148,40 @@ TEST_F(PhysicalFirstItems, BuiltVariablesAgreeWithTheirRegistration) {
             if ((info.classMask >> code) & 1u) mask.push_back(code);
         if (classes.size() > mask.size()) classes.erase(classes.begin(), classes.end() - mask.size());
         EXPECT_EQ(classes, mask) << info.name;
+        for (const std::string& text : texts(*v)) {
+            // The description writes this one confirmation without the blanks
+            // before its tag; it is kept as it stands.
+            if (text == "confirm|de|Best\xE4tigen") continue;
+            EXPECT_EQ(ddtest::textFault(text), "") << info.name << ": " << text;
+        }
     }
-    EXPECT_GE(built, 20u);
+    EXPECT_GE(built, 80u);
+}
+
+TEST(TextRule, FindsTheFaultsOfAText) {
+    struct Case {
+        const char* text;
+        bool good;
+    };
+    const Case cases[] = {
+        {"Pressure  |de|Druck", true},
+        {"R\xE9vision DD  |de|DD-Revision  |fr|R\xE9vision DD  |it|Revisione DD  |es|Revisi\xF3n DD ", true},
+        {"  |es|Error de medici\xF3n. ", true},
+        {"TAG  |fr|Rep\xE8re  |it|TAG", true},
+        {"", true},
+        {"Pressure |de|Druck", false},
+        {"|de|Druck", false},
+        {"A  |fr|B  |de|C", false},
+        {"A  |de|B  |de|C", false},
+        {"A  |sp|B", true},
+        {"A |sp|B", false},
+        {"A | B", false},
+        {"R\xC3\xA9vision", false},
+        {"Euro \x80", false},
+        {"two\nlines", true},
+        {"tab\there", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ddtest::textFault(c.text).empty(), c.good) << c.text;
 }
 
 TEST_F(PhysicalFirstItems, MenusByTheirTellingFacts) {

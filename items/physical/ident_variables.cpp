@@ -2,6 +2,7 @@
 // read commands fill, the local values naming the device this module
 // describes, and the fillers of the block object record.
 #include "item_ids.h"
+#include "manufacturer_codes.h"
 #include "variable_family.h"
 
 using DAC = DeviceAttributeCalculation;
@@ -19,7 +20,7 @@ constexpr EnumRow kIdentNumber[] = {{5404, "Quorval M / QVx 2x / PA / V1.0...V1.
 
 constexpr VariableRow kVariables[] = {
     VariableRow(ddid::__SKD__phys_device_man_id, DDV_INTEGER, 2).classes(14).read(),
-    VariableRow(ddid::__SKD__device_man_id, DDV_INTEGER, 2).classes(12).defaults(Value::integer(17)),
+    VariableRow(ddid::__SKD__device_man_id, DDV_INTEGER, 2).classes(12).defaults(Value::integer(manufacturer::kDeviceMaker)),
     VariableRow(ddid::__SKD__phys_device_id, DDV_STRING, 16).classes(14).read(),
     VariableRow(ddid::__SKD__DD_device_id, DDV_ENUMERATED, 1).classes(12).maxEnum(0).rows(kDeviceName),
     VariableRow(ddid::__SKD__phys_software_rev, DDV_STRING, 16).classes(14).read(),
