@@ -66,13 +66,6 @@ std::string shape() {
 
 class PhysicalParams : public FamilyFixture {
 protected:
-    std::unique_ptr<CDDVariable> calculate(std::int32_t id) {
-        auto v = object<CDDVariable>(id);
-        ddtrace::Scope scope;
-        EXPECT_EQ(calc.calculateAttributes05(kContext, v.get()), v.get());
-        return v;
-    }
-    void set(std::int32_t id, int v) { host.setValue(calc.definition(id)->getName().str(), CDDCommonVariant(v)); }
 
     struct Telling {
         std::int32_t id;
@@ -80,7 +73,7 @@ protected:
     };
     void expectShapes(std::initializer_list<Telling> rows) {
         for (const Telling& row : rows) {
-            calculate(row.id);
+            calculate<CDDVariable>(row.id);
             EXPECT_EQ(shape(), row.shape) << row.id;
             EXPECT_EQ(ddtrace::entries().back().op, "CDDObject::putAttributesAvailable") << row.id;
         }
@@ -108,20 +101,20 @@ TEST_F(PhysicalParams, BusParametersByTheirTellingRows) {
     // Every one is labelled, has no help and, but for the set-ups, asks the
     // host nothing and leaves the handling as it came.
     for (std::int32_t id = ddid::_SKDGSD_SIFlag; id <= ddid::_SKDGSD_ChannelProtectionSlot03; ++id) {
-        auto v = calculate(id);
+        auto v = calculate<CDDVariable>(id);
         const bool setup = id == ddid::_SKDGSD_ChannelSetup01 || id == ddid::_SKDGSD_ChannelSetup02 ||
                            id == ddid::_SKDGSD_ChannelSetup03;
         EXPECT_EQ(count("CDDVariable::putLabel"), 2u) << id;
         EXPECT_FALSE(v->help().has_value()) << id;
         EXPECT_EQ(journal({"host.", "sink.", "CDDVariable::putHandling"}).size(), setup ? 6u : 0u) << id;
     }
-    const auto second = calculate(ddid::_SKDGSD_ChannelSetup02);
+    const auto second = calculate<CDDVariable>(ddid::_SKDGSD_ChannelSetup02);
     EXPECT_EQ(*second->label(), CStrPP("2nd Cyclic Value"));
     const auto& rows = second->type()->enumerators().items();
     EXPECT_EQ(rows[0].help(), CStrPP("42840805"));
     EXPECT_EQ(rows[1].description(), CStrPP("Free Place"));
     EXPECT_EQ(rows[1].help(), CStrPP("00"));
-    EXPECT_EQ(calculate(ddid::_SKDGSD_ChannelSetup03)->type()->enumerators().items()[0].help(), CStrPP("82840805"));
+    EXPECT_EQ(calculate<CDDVariable>(ddid::_SKDGSD_ChannelSetup03)->type()->enumerators().items()[0].help(), CStrPP("82840805"));
 }
 
 // Each set-up reads its own slot's protection once: write before read while
@@ -141,7 +134,7 @@ TEST_F(PhysicalParams, ChannelSetUpsAreWritableWhileTheirSlotIsUnprotected) {
         for (std::size_t slot = 0; slot < 3; ++slot) {
             const std::int64_t start = CDDPersistent::liveObjects();
             {
-                auto v = calculate(setups[slot]);
+                auto v = calculate<CDDVariable>(setups[slot]);
                 const Lines expected = {
                     "CDDVariable::putHandling(0,false)", "CDDVariable::putHandling(1,false)", "host.getCatalogueSink()",
                     "sink.getCurrentValue(77," + calc.definition(protections[slot])->getName().str() + ")"};
@@ -159,7 +152,7 @@ TEST_F(PhysicalParams, ChannelSetUpsAreWritableWhileTheirSlotIsUnprotected) {
 
 // The integer shape, call by call.
 TEST_F(PhysicalParams, WatchDogTimeMakesExactlyTheseCalls) {
-    calculate(ddid::_SKDGSD_WatchDogZeit);
+    calculate<CDDVariable>(ddid::_SKDGSD_WatchDogZeit);
     Lines expected = {"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"WatchDogZeit\")"};
     for (int k : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
         expected.push_back("CDDVariableClass::putClassInfo(" + std::to_string(k) + ",false)");
@@ -183,10 +176,10 @@ TEST_F(PhysicalParams, BlockHeaderByItsTellingRows) {
         {ddid::phys_tag_desc, "class 14 type 7 size 32 read write"},
         {ddid::phys_alert_key, "class 14 type 3 size 1 " + kUnsignedBlock + " default int:0 read write"},
     });
-    EXPECT_EQ(*calculate(ddid::phys_tag_desc)->label(), CStrPP("TAG  |fr|Rep\xE8re de l'appareil  |it|TAG  |es|TAG"));
-    EXPECT_EQ(*calculate(ddid::phys_blk_dd_rev)->label(),
+    EXPECT_EQ(*calculate<CDDVariable>(ddid::phys_tag_desc)->label(), CStrPP("TAG  |fr|Rep\xE8re de l'appareil  |it|TAG  |es|TAG"));
+    EXPECT_EQ(*calculate<CDDVariable>(ddid::phys_blk_dd_rev)->label(),
               CStrPP("DD Revision  |de|DD-Revision  |fr|R\xE9vision DD  |it|Revisione DD  |es|Revisi\xF3n DD "));
-    EXPECT_EQ(calculate(ddid::phys_blk_profile)->type()->enumerators().items()[2].description(),
+    EXPECT_EQ(calculate<CDDVariable>(ddid::phys_blk_profile)->type()->enumerators().items()[2].description(),
               CStrPP("PROFIBUS PA, Simple Class A  |fr|PROFIBUS PA, Simple Classe A  |it|PROFIBUS PA, Simple ClassA  "
                      "|es|PROFIBUS PA, Simple Class A"));
 }
@@ -205,11 +198,11 @@ TEST_F(PhysicalParams, ModesAndAlarmSumsByTheirTellingRows) {
     // so are gone with the call.
     const std::int64_t start = CDDPersistent::liveObjects();
     {
-        auto v = calculate(ddid::phys_permitted_mode);
+        auto v = calculate<CDDVariable>(ddid::phys_permitted_mode);
         for (const CDDBitEnumerator& bit : v->type()->bitEnumerators().items())
             EXPECT_EQ(bit.method().getName(), CStrPP(""));
         EXPECT_EQ(v->type()->bitEnumerators().items()[3].description(),
-                  calculate(ddid::phys_normal_mode)->type()->enumerators().items()[3].description());
+                  calculate<CDDVariable>(ddid::phys_normal_mode)->type()->enumerators().items()[3].description());
     }
     EXPECT_EQ(CDDPersistent::liveObjects(), start);
 }
@@ -232,12 +225,12 @@ TEST_F(PhysicalParams, IdentificationDiagnosisAndProtectionByTheirTellingRows) {
         {ddid::phys_hw_write_protection, "class 14 type 4 size 1 maxEnum 0 default int:0 rows 1,0 read"},
     });
     // The override leaves the edit format standard.
-    EXPECT_EQ(*calculate(ddid::phys_device_ser_num)->type()->editFormat(), CStrPP("%u"));
+    EXPECT_EQ(*calculate<CDDVariable>(ddid::phys_device_ser_num)->type()->editFormat(), CStrPP("%u"));
 
     // The mask offers the diagnosis's bits but its first with the same texts;
     // four helps have no English segment and keep their leading blanks.
-    const auto diagnosis = calculate(ddid::phys_diagnosis);
-    const auto mask = calculate(ddid::phys_diagnosis_mask);
+    const auto diagnosis = calculate<CDDVariable>(ddid::phys_diagnosis);
+    const auto mask = calculate<CDDVariable>(ddid::phys_diagnosis_mask);
     const auto& all = diagnosis->type()->bitEnumerators().items();
     const auto& bits = mask->type()->bitEnumerators().items();
     ASSERT_EQ(bits.size() + 1, all.size());
@@ -256,7 +249,7 @@ TEST_F(PhysicalParams, IdentificationDiagnosisAndProtectionByTheirTellingRows) {
     EXPECT_EQ(*diagnosis->label(),
               CStrPP("Diagnosis  |de|Diagnose  |fr|Diagnostic de l'appareil   |it|Stato del dispositivo  |es|Estado del "
                      "aparato"));
-    EXPECT_EQ(calculate(ddid::phys_hw_write_protection)->type()->enumerators().items()[0].description(),
+    EXPECT_EQ(calculate<CDDVariable>(ddid::phys_hw_write_protection)->type()->enumerators().items()[0].description(),
               CStrPP("On  |de|Ein  |fr|Activ\xE9  |it|Attivato"));
 }
 
@@ -264,7 +257,7 @@ TEST_F(PhysicalParams, IdentificationDiagnosisAndProtectionByTheirTellingRows) {
 // first and then all four further languages.
 TEST_F(PhysicalParams, StandardParameterHelpsCarryEveryLanguage) {
     for (std::int32_t id = ddid::phys_blk_reserve; id <= ddid::phys_hw_write_protection; ++id) {
-        const std::string help = calculate(id)->help().value_or(CStrPP("")).str();
+        const std::string help = calculate<CDDVariable>(id)->help().value_or(CStrPP("")).str();
         EXPECT_EQ(count("host.getCatalogueSink"), 0u) << id;
         std::size_t from = 0;
         for (const char* tag : {"  |de|", "  |fr|", "  |it|", "  |es|"}) {
@@ -279,7 +272,7 @@ TEST_F(PhysicalParams, StandardParameterHelpsCarryEveryLanguage) {
 // The manufacturer list: codes 1 to 113 and 250 to 253, the default before
 // the rows, one name shared by three codes, and every help empty.
 TEST_F(PhysicalParams, ManufacturerList) {
-    const auto v = calculate(ddid::phys_device_man_id);
+    const auto v = calculate<CDDVariable>(ddid::phys_device_man_id);
     const std::string s = shape();
     EXPECT_EQ(s.rfind("class 14 type 4 size 2 maxEnum 253 default int:17 rows 1,2,3,", 0), 0u) << s;
     EXPECT_EQ(s.substr(s.size() - 32), "111,112,113,250,251,252,253 read");

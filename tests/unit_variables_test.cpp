@@ -35,13 +35,6 @@ std::string tags(const CStrPP& text) {
 
 class UnitVariables : public FamilyFixture {
 protected:
-    // Calculates the variable with the journal on.
-    std::unique_ptr<CDDVariable> calculate(std::int32_t id) {
-        auto v = object<CDDVariable>(id);
-        ddtrace::Scope scope;
-        EXPECT_EQ(calc.calculateAttributes05(kContext, v.get()), v.get());
-        return v;
-    }
     void setLinType(const CDDCommonVariant& value) { host.setValue("trans1_lin_type", value); }
 
     static Codes codes(const CDDVariable& v) {
@@ -83,7 +76,7 @@ protected:
 TEST_F(UnitVariables, OutputUnitOffersTheWholeCodeListWithItsDefaultBeforeTheRows) {
     const std::int64_t start = CDDPersistent::liveObjects();
     {
-        const auto v = calculate(ddid::func1_AI_out_unit);
+        const auto v = calculate<CDDVariable>(ddid::func1_AI_out_unit);
         const auto& rows = v->type()->enumerators().items();
         ASSERT_EQ(rows.size(), 542u);
         EXPECT_EQ(codes(*v), codesOf(unitcodes::kEngineeringUnitCodes));
@@ -138,7 +131,7 @@ TEST_F(UnitVariables, PressureUnitsPutTheirDefaultAfterTheRows) {
     const Codes pressure = {1138, 1137, 1130, 1136, 1133, 1132, 1149, 1521, 1146, 1152,
                             1141, 1144, 1145, 1523, 1140, 1522, 1139, 1157, 1155};
     for (const Case& c : cases) {
-        const auto v = calculate(c.id);
+        const auto v = calculate<CDDVariable>(c.id);
         const Lines expected = join({
             {"CDDVariable::putLabel(\"\")", std::string("CDDVariable::putLabel(\"") + c.label + "\")",
              "CDDVariable::putHelp(\"\")", "CDDVariable::putHelp(\"" + v->help()->str() + "\")"},
@@ -194,7 +187,7 @@ TEST_F(UnitVariables, PrimaryValueUnitFollowsTheLinearisationType) {
         else host.clearValue("trans1_lin_type");
         const std::int64_t start = CDDPersistent::liveObjects();
         {
-            const auto v = calculate(ddid::trans1_primary_value_unit);
+            const auto v = calculate<CDDVariable>(ddid::trans1_primary_value_unit);
             EXPECT_EQ(codes(*v), c.rows) << c.label;
             EXPECT_EQ(defaultOf(*v), "int:" + std::to_string(c.defaultCode)) << c.label;
             EXPECT_TRUE(*v->readable()) << c.label;
@@ -229,7 +222,7 @@ TEST_F(UnitVariables, PrimaryValueUnitFollowsTheLinearisationType) {
 
 TEST_F(UnitVariables, PrimaryValueUnitTexts) {
     setLinType(CDDCommonVariant(0));
-    const auto v = calculate(ddid::trans1_primary_value_unit);
+    const auto v = calculate<CDDVariable>(ddid::trans1_primary_value_unit);
     EXPECT_EQ(*v->label(), CStrPP("Unit  |de|Einheit  |fr|Unit\xE9  |it|Unit\xE0  |es|Unidad"));
     EXPECT_EQ(english(*v->help()),
               "Measuring Range Unit: The engineering unit of the pressure transmitter   after a possible signal "
