@@ -66,7 +66,6 @@ std::string shape() {
 
 class PhysicalParams : public FamilyFixture {
 protected:
-
     struct Telling {
         std::int32_t id;
         std::string shape;
