@@ -2,7 +2,9 @@
 
 #include <memory>
 
-namespace ddcommand {
+#include "row_index.h"
+
+namespace family {
 
 namespace {
 
@@ -24,30 +26,13 @@ void newList(CDDTransaction& transaction, bool reply) {
     handOver(list, [&](CDDDataItemList* l) { reply ? transaction.setReply(l) : transaction.setRequest(l); });
 }
 
-using Index = std::array<const Row*, ddreg::kTableSize>;
-
-Index buildIndex() {
-    Index index{};
-    for (const Table* table :
-         {&kPhysicalCommands, &kAnalogInputCommands, &kTransducerCommands, &kLinearisationCommands, &kHostCommands})
-        for (std::size_t i = 0; i < table->count; ++i) {
-            const Row& r = table->rows[i];
-            if (ddreg::isKind(r.id, DDO_COMMAND)) index[static_cast<std::size_t>(r.id)] = &r;
-        }
-    return index;
-}
-
 }  // namespace
 
-const Row* row(std::int32_t id) {
-    static const Index index = buildIndex();
-    return id >= 0 && id < ddreg::kTableSize ? index[static_cast<std::size_t>(id)] : nullptr;
-}
-
-CDDObject* fill(const DeviceAttributeCalculation& calc, std::int32_t context, CDDObject* item, std::int32_t id) {
+CDDObject* fillCommand(const DeviceAttributeCalculation& calc, std::int32_t context, CDDObject* item,
+                       const CommandRow& row) {
     auto* command = dynamic_cast<CDDCommand*>(item);
-    const Row* r = row(id);
-    if (!command || !r) return item;
+    if (!command || !rowFits(item, row.id)) return item;
+    const CommandRow* r = &row;
 
     TempObjectPool pool;
     if (CatalogueSink* sink = hostcall::sink(calc.attachedHost()))
@@ -73,14 +58,14 @@ CDDObject* fill(const DeviceAttributeCalculation& calc, std::int32_t context, CD
     return command;
 }
 
-}  // namespace ddcommand
-
-CDDObject* fillBlock(CDDObject* item, enumDDBlockType type) {
+CDDObject* fillBlock(const DeviceAttributeCalculation&, std::int32_t, CDDObject* item, const BlockRow& row) {
     auto* block = dynamic_cast<CDDBlock*>(item);
-    if (!block) return item;
-    block->putType(type);
+    if (!block || !rowFits(item, row.id)) return item;
+    block->putType(row.type);
     block->putNumber(1);
     block->putBlockKind(DDBK_STANDARD);
     block->putAttributesAvailable(true);
     return block;
 }
+
+}  // namespace family

@@ -14,7 +14,7 @@
 #include "device_attribute_calculation.h"
 #include "item_ids.h"
 
-namespace ddcommand {
+namespace family {
 
 // Hands an object to a set... operation that takes it over. The owner lets
 // go only once the call has returned, so the object is not lost when the
@@ -39,7 +39,7 @@ constexpr DataItem var(std::int32_t variable, std::int32_t mask = 0) { return {D
 // An integer sent as it stands.
 constexpr DataItem constant(std::int32_t value) { return {DDD_CONSTANT, value, 0}; }
 
-struct Row {
+struct CommandRow {
     std::int32_t id = 0;
     std::int32_t block = 0;
     std::int32_t index = 0;
@@ -56,18 +56,18 @@ struct Row {
 struct Block {
     std::int32_t id;
 
-    constexpr Row read(std::int32_t command, std::int32_t index, std::initializer_list<DataItem> items) const {
+    constexpr CommandRow read(std::int32_t command, std::int32_t index, std::initializer_list<DataItem> items) const {
         return make(command, index, DDC_READ, items);
     }
-    constexpr Row write(std::int32_t command, std::int32_t index, std::initializer_list<DataItem> items) const {
+    constexpr CommandRow write(std::int32_t command, std::int32_t index, std::initializer_list<DataItem> items) const {
         return make(command, index, DDC_WRITE, items);
     }
 
 private:
-    constexpr Row make(std::int32_t command, std::int32_t index, enumDDCommandOperationType op,
+    constexpr CommandRow make(std::int32_t command, std::int32_t index, enumDDCommandOperationType op,
                        std::initializer_list<DataItem> items) const {
         if (items.size() > kMaxDataItems) throw std::length_error("too many data items for one command");
-        Row row;
+        CommandRow row;
         row.id = command;
         row.block = id;
         row.index = index;
@@ -83,32 +83,20 @@ constexpr Block physicalBlock{ddid::physical_block};
 constexpr Block functionBlock{ddid::function_block_1};
 constexpr Block transducerBlock{ddid::transducer_block_1};
 
-// The rows of one subsystem, defined in that subsystem's folder.
-struct Table {
-    const Row* rows;
-    std::size_t count;
-};
-extern const Table kPhysicalCommands;
-extern const Table kAnalogInputCommands;
-extern const Table kTransducerCommands;
-extern const Table kLinearisationCommands;
-extern const Table kHostCommands;
-
-// The row of a command by its item id; null for an id that is no command.
-const Row* row(std::int32_t id);
-
-// Fills the command object from the row of the given command id and returns
-// it. An object that is no command, or an id without a row, comes back as it
-// is; a missing catalogue or block object leaves the block out.
-CDDObject* fill(const DeviceAttributeCalculation& calc, std::int32_t context, CDDObject* item, std::int32_t id);
-
-}  // namespace ddcommand
+// Fills the command object from its row and returns it. An object that is
+// no command, or another item's row, comes back as it is; a missing
+// catalogue or block object leaves the block out.
+CDDObject* fillCommand(const DeviceAttributeCalculation& calc, std::int32_t context, CDDObject* item,
+                       const CommandRow& row);
 
 // A block item: its type, number 1 and block kind 0.
-CDDObject* fillBlock(CDDObject* item, enumDDBlockType type);
+struct BlockRow {
+    std::int32_t id;
+    enumDDBlockType type;
+};
 
-// The attribute function of a command, a call into the family with its own id.
-#define DD_COMMAND_CALC(name)                                                                  \
-    CDDObject* DeviceAttributeCalculation::calc_##name(std::int32_t context, CDDObject* item) { \
-        return ddcommand::fill(*this, context, item, ddid::name);                               \
-    }
+CDDObject* fillBlock(const DeviceAttributeCalculation& calc, std::int32_t context, CDDObject* item,
+                     const BlockRow& row);
+
+}  // namespace family
+

@@ -1,7 +1,7 @@
 // The calculation object: the module's one implementation of
 // AttributeCalculation. It holds the host, the per-id table of attribute
-// functions and the per-id table of item definitions; every item function of
-// the module is one of its members.
+// functions and the per-id table of item definitions; every item's attribute
+// function is one of its members, generated from the item register.
 #pragma once
 
 #include <array>
@@ -65,7 +65,6 @@ private:
 
     CDDObject* calculate(std::int32_t context, CDDObject* item);
     void fillAttributeFunctions();
-    void onHostAttached() {}
     void reportIllegalId(const char* message, const CDDObject* item, bool withName);
 
     // Catalogue build.
@@ -81,25 +80,14 @@ private:
     void buildTransactionRelations();
     void buildUnitDependencies();
 
-    // Item functions, one set per item of the register.
-#define DD_DECL_CALC(name) CDDObject* calc_##name(std::int32_t context, CDDObject* item);
-#define DD_DECL_VALID(name) bool valid_##name(std::int32_t context, CDDObject* item);
-#define DD_DECL_EXEC(name)                                                                      \
-    std::int32_t execute_##name(std::int32_t context, CDDObject* method, std::int32_t argument, \
-                                bool noAbort);
-#define DD_DECL_RUN(name)                                                                   \
-    std::int32_t run_##name(std::int32_t context, CDDObject* method, std::int32_t argument, \
-                            bool noAbort, CalculationHost* host);
-#define DD_DECL_RUN_PARAM(name)                                                                   \
-    std::int32_t run_##name(std::int32_t entry, std::int32_t context, CDDObject* method,          \
-                            std::int32_t argument, bool noAbort, CalculationHost* host);
-#define ITEM(id, name, kind, sub, vtype, mask, cat)                                  \
-    DD_DECL_CALC(name)                                                               \
-    DD_SELECT_##kind(DD_DECL_VALID(name), DD_DECL_VALID(name),                        \
-                     DD_DECL_VALID(name) DD_DECL_EXEC(name) DD_DECL_RUN(name),        \
-                     DD_DECL_VALID(name) DD_DECL_EXEC(name) DD_DECL_RUN_PARAM(name), )
+    // The attribute function of every item of the register, generated
+    // (item_functions.cpp): each hands its own id to its kind's family.
+#define ITEM(id, name, kind, sub, vtype, mask, cat) CDDObject* calc_##name(std::int32_t context, CDDObject* item);
 #include "item_register.def"
 #undef ITEM
+
+    std::int32_t executeWithNamedParameter(std::int32_t context, CDDObject* method, std::int32_t argument,
+                                           bool noAbort);
 
     // Fields, in this order: the host (borrowed), the attribute functions,
     // the item definitions (owned).

@@ -1,6 +1,8 @@
 // Life of the calculation object and the dispatch of every request by item id.
 #include "device_attribute_calculation.h"
 #include "method_run.h"
+#include "row_index.h"
+#include "validity_rules.h"
 
 namespace {
 
@@ -28,7 +30,6 @@ DAC::~DeviceAttributeCalculation() {
 void DAC::attachHost(CalculationHost* newHost) {
     host = newHost;
     fillAttributeFunctions();
-    onHostAttached();
 }
 
 void DAC::fillAttributeFunctions() {
@@ -57,90 +58,72 @@ void DAC::reportIllegalId(const char* message, const CDDObject* item, bool withN
     if (CalculationError* error = host->createError(text)) error->raise();
 }
 
+// A validity request answers by the item's rule; an id that is no item of
+// the request's kind is reported.
 bool DAC::calcVariableValidity(std::int32_t context, CDDObject* item) {
     const std::int32_t id = idOf(item);
     if (id < 0 || !host) return false;
-    switch (id) {
-#define ITEM(id, name, kind, sub, vtype, mask, cat) \
-    DD_SELECT_##kind(case id: return valid_##name(context, item);, , , , )
-#include "item_register.def"
-#undef ITEM
-    default:
+    if (!ddreg::isKind(id, DDO_VARIABLE)) {
         reportIllegalId("illegal object ID (calculate Variable validity) for object ", item, true);
         return false;
     }
+    return relations::validity(*this, context, id);
 }
 
 bool DAC::calcMethodValidity(std::int32_t context, CDDObject* item) {
     const std::int32_t id = idOf(item);
     if (id < 0 || !host) return false;
-    switch (id) {
-#define ITEM(id, name, kind, sub, vtype, mask, cat)                      \
-    DD_SELECT_##kind(, , case id: return valid_##name(context, item);, \
-                     case id: return valid_##name(context, item);, )
-#include "item_register.def"
-#undef ITEM
-    default:
+    if (!ddreg::isKind(id, DDO_METHOD)) {
         reportIllegalId("illegal object ID (calculate Method validity) for object ", item, true);
         return false;
     }
+    return relations::validity(*this, context, id);
 }
 
 bool DAC::calcMenuValidity(std::int32_t context, CDDObject* item) {
     const std::int32_t id = idOf(item);
     if (id < 0 || !host) return false;
-    switch (id) {
-#define ITEM(id, name, kind, sub, vtype, mask, cat) \
-    DD_SELECT_##kind(, case id: return valid_##name(context, item);, , , )
-#include "item_register.def"
-#undef ITEM
-    default:
+    if (!ddreg::isKind(id, DDO_MENU)) {
         reportIllegalId("illegal object ID (calculate Menu validity) for object ", item, true);
         return false;
     }
+    return relations::validity(*this, context, id);
 }
+
+namespace {
+
+// The statements of a method's body; none for a method without a row.
+family::MethodBody bodyOf(std::int32_t id) {
+    const family::MethodRow* row = family::methodRow(id);
+    return row ? row->statements : nullptr;
+}
+
+}  // namespace
 
 std::int32_t DAC::executeMethod(std::int32_t context, CDDObject* method, std::int32_t argument, bool noAbort) {
     const std::int32_t id = idOf(method);
     if (id < 0 || !host) return -1;
-    switch (id) {
-#define ITEM(id, name, kind, sub, vtype, mask, cat)                                            \
-    DD_SELECT_##kind(, , case id: return execute_##name(context, method, argument, noAbort);, \
-                     case id: return execute_##name(context, method, argument, noAbort);, )
-#include "item_register.def"
-#undef ITEM
-    default:
+    if (!ddreg::isKind(id, DDO_METHOD)) {
         reportIllegalId("illegal method ID (execute)", method, false);
         return -1;
     }
+    if (ddreg::kNamedParameter[static_cast<std::size_t>(id)])
+        return executeWithNamedParameter(context, method, argument, noAbort);
+    return runMethodBody(*this, context, method, argument, noAbort, host, bodyOf(id));
 }
-
-// Every execute function but one hands the request and the host to its body.
-#define DD_DEF_EXEC(name)                                                                            \
-    std::int32_t DAC::execute_##name(std::int32_t context, CDDObject* method, std::int32_t argument, \
-                                     bool noAbort) {                                                 \
-        return run_##name(context, method, argument, noAbort, host);                                 \
-    }
-#define ITEM(id, name, kind, sub, vtype, mask, cat) DD_SELECT_##kind(, , DD_DEF_EXEC(name), , )
-#include "item_register.def"
-#undef ITEM
-#undef DD_DEF_EXEC
 
 // The one method with a named parameter: the parameter's own integer, or,
 // when it carries a name, the current value of the variable whose id that
-// integer is.
-std::int32_t DAC::execute_method_set_tab_entry(std::int32_t context, CDDObject* method, std::int32_t argument,
-                                               bool noAbort) {
+// integer is. The entry takes no further part in the body.
+std::int32_t DAC::executeWithNamedParameter(std::int32_t context, CDDObject* method, std::int32_t argument,
+                                            bool noAbort) {
     const CDDNamedVariant* parameter = method->getcDefinition()->getNamedParameters()->getBegin();
     if (!parameter) {
         reportIllegalId("missing named parameter (execute method_set_tab_entry)", method, false);
         return -1;
     }
-    std::int32_t entry = 0;
     const CStrPP parameterName = parameter->getName();
-    if (parameterName.Length() == 0) {
-        entry = parameter->getInt();
-    } else {
+    if (parameterName.Length() != 0) {
         const std::int32_t variable = parameter->getInt();
         if (!ddreg::isKind(variable, DDO_VARIABLE) || !definitions[static_cast<std::size_t>(variable)]) {
             reportIllegalId("illegal variable ID in named parameter (execute method_set_tab_entry)", method, false);
@@ -153,13 +136,6 @@ std::int32_t DAC::execute_method_set_tab_entry(std::int32_t context, CDDObject* 
             reportIllegalId("no current value for named parameter (execute method_set_tab_entry)", method, false);
             return -1;
         }
-        entry = value->getInt();
     }
-    return run_method_set_tab_entry(entry, context, method, argument, noAbort, host);
-}
-
-std::int32_t DAC::run_method_set_tab_entry(std::int32_t /*entry*/, std::int32_t context, CDDObject* method,
-                                           std::int32_t argument, bool noAbort, CalculationHost* runHost) {
-    return runMethodBody(*this, context, method, argument, noAbort, runHost,
-                         [](MethodRun& run) { run.bodyCheckpoint(); });
+    return runMethodBody(*this, context, method, argument, noAbort, host, bodyOf(idOf(method)));
 }

@@ -7,12 +7,10 @@
 #include <array>
 #include <cstdint>
 
+#include "item_classes.h"
 #include "objmodel.h"
 
-// ITEM(id, name, kind token, subsystem, registration type, class mask, data category)
-//
-// Kind tokens: VARIABLE, COMMAND, MENU, METHOD, METHOD_PARAM (the one method
-// that takes a named parameter), COLLECTION, UNIT, REFRESH, BLOCK.
+// ITEM(...) is described at the top of item_register.def.
 //
 // DD_SELECT_<kind>(variable, menu, method, methodParam, other) picks the
 // argument for the item's kind, so that one expansion can emit code only for
@@ -42,6 +40,37 @@ constexpr enumDDObjectKind kindCode_UNIT = DDO_UNIT;
 constexpr enumDDObjectKind kindCode_REFRESH = DDO_REFRESH;
 constexpr enumDDObjectKind kindCode_BLOCK = DDO_BLOCK;
 
+// The register's named tokens.
+enum Subsystem : std::int32_t {
+    sub_RELATIONS = 2,
+    sub_TABLES = 3,
+    sub_PHYSICAL = 4,
+    sub_ANALOG_INPUT = 5,
+    sub_TRANSDUCER = 6,
+    sub_LINEARISATION = 7,
+    sub_DEVICE_MENUS = 8,
+    sub_HOST_MENUS = 9,
+};
+
+constexpr enumDDVariableType type_NO_TYPE = DDV_FLOAT;  // not looked at for other kinds
+constexpr enumDDVariableType type_FLOAT = DDV_FLOAT;
+constexpr enumDDVariableType type_INTEGER = DDV_INTEGER;
+constexpr enumDDVariableType type_UNSIGNED = DDV_UNSIGNED;
+constexpr enumDDVariableType type_ENUMERATED = DDV_ENUMERATED;
+constexpr enumDDVariableType type_BIT_ENUMERATED = DDV_BIT_ENUMERATED;
+constexpr enumDDVariableType type_STRING = DDV_STRING;
+constexpr enumDDVariableType type_TIME_STAMP = DDV_TIME_STAMP;
+
+using ddclass::bit;
+constexpr std::uint32_t classes_NO_CLASS = 0;
+constexpr std::uint32_t classes_LOCAL = bit(ddclass::kLocal);
+constexpr std::uint32_t classes_CONTAINED = bit(ddclass::kContained);
+constexpr std::uint32_t classes_DYNAMIC_CONTAINED = bit(ddclass::kDynamic) | bit(ddclass::kContained);
+constexpr std::uint32_t classes_INPUT_CONTAINED = bit(ddclass::kInput) | bit(ddclass::kContained);
+constexpr std::uint32_t classes_DYNAMIC_OUTPUT = bit(ddclass::kDynamic) | bit(ddclass::kOutput);
+constexpr std::uint32_t classes_DIAGNOSTIC = bit(ddclass::kDiagnostic);
+constexpr std::uint32_t classes_DYNAMIC_DIAGNOSTIC = bit(ddclass::kDynamic) | bit(ddclass::kDiagnostic);
+
 struct ItemInfo {
     std::int32_t id;
     const char* name;
@@ -55,7 +84,7 @@ struct ItemInfo {
 inline constexpr std::array<ItemInfo, kTableSize> kItems = {{
     {0, nullptr, DDO_NONE, 0, DDV_FLOAT, 0},
 #define ITEM(id, name, kind, sub, vtype, mask, cat) \
-    {id, #name, kindCode_##kind, sub, static_cast<enumDDVariableType>(vtype), mask},
+    {id, #name, kindCode_##kind, sub_##sub, type_##vtype, classes_##mask},
 #include "item_register.def"
 #undef ITEM
 }};
@@ -64,6 +93,14 @@ inline constexpr std::array<ItemInfo, kTableSize> kItems = {{
 inline constexpr std::int16_t kDataCategory[kTableSize] = {
     0,
 #define ITEM(id, name, kind, sub, vtype, mask, cat) cat,
+#include "item_register.def"
+#undef ITEM
+};
+
+// True for the one method that takes a named parameter.
+inline constexpr bool kNamedParameter[kTableSize] = {
+    false,
+#define ITEM(id, name, kind, sub, vtype, mask, cat) DD_SELECT_##kind(false, false, false, true, false),
 #include "item_register.def"
 #undef ITEM
 };

@@ -1,12 +1,15 @@
 #include "method_family.h"
 
+#include "row_index.h"
+#include "validity_rules.h"
+
 namespace family {
 
 namespace {
 
 void putClass(CDDMethod& method, const MethodRow& row) {
     resetMethodClass(method.getClass());
-    method.getClass()->putClassInfo(row.methodClass, true);
+    method.getClass()->putClassInfo(row.classCode, true);
 }
 
 void putTexts(CDDMethod& method, const MethodRow& row) {
@@ -16,33 +19,33 @@ void putTexts(CDDMethod& method, const MethodRow& row) {
 
 }  // namespace
 
-CDDObject* fillMethod(DeviceAttributeCalculation& calc, std::int32_t context, CDDObject* item,
+CDDObject* fillMethod(const DeviceAttributeCalculation& calc, std::int32_t context, CDDObject* item,
                       const MethodRow& row) {
     auto* method = dynamic_cast<CDDMethod*>(item);
-    if (!method) return item;
-    switch (row.order) {
+    if (!method || !rowFits(item, row.id)) return item;
+    switch (row.stepOrder) {
     case MethodOrder::AccessClassLabel:
-        method->putAccess(row.access);
+        method->putAccess(row.accessType);
         putClass(*method, row);
         putTexts(*method, row);
         break;
     case MethodOrder::ClassAccessLabel:
         putClass(*method, row);
-        method->putAccess(row.access);
+        method->putAccess(row.accessType);
         putTexts(*method, row);
         break;
     case MethodOrder::ClassLabelAccess:
         putClass(*method, row);
         putTexts(*method, row);
-        method->putAccess(row.access);
+        method->putAccess(row.accessType);
         break;
     case MethodOrder::LabelAccessClass:
         putTexts(*method, row);
-        method->putAccess(row.access);
+        method->putAccess(row.accessType);
         putClass(*method, row);
         break;
     }
-    method->putValidity(calc.calcMethodValidity(context, item));
+    method->putValidity(relations::validity(calc, context, row.id));
     method->putAttributesAvailable(true);
     return item;
 }

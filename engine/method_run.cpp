@@ -8,18 +8,18 @@ CStrPP MethodRun::name(std::int32_t id) const {
 void MethodRun::pendingAbortCheck() {
     if (env_.isAborted() && !noAbort_) {
         env_.processAbort(0);
-        throw 0;
+        throw MethodAbort{};
     }
 }
 
 void MethodRun::abort() {
     env_.abortRun();
-    throw 0;
+    throw MethodAbort{};
 }
 
 void MethodRun::processAbort() {
     env_.processAbort(0);
-    throw 0;
+    throw MethodAbort{};
 }
 
 void MethodRun::showLocals(MethodLocals locals) {
@@ -80,14 +80,16 @@ std::int32_t MethodRun::getItemId(std::int32_t item) {
     return result_.getLong();
 }
 
-void MethodRun::readCommand(std::int32_t command) {
-    env_.readCommand(name(command));
+std::int32_t MethodRun::readCommand(std::int32_t command) {
+    const std::int32_t status = env_.readCommand(name(command));
     pendingAbortCheck();
+    return status;
 }
 
-void MethodRun::writeCommand(std::int32_t command) {
-    env_.writeCommand(name(command));
+std::int32_t MethodRun::writeCommand(std::int32_t command) {
+    const std::int32_t status = env_.writeCommand(name(command));
     pendingAbortCheck();
+    return status;
 }
 
 bool MethodRun::addAbortMethod(std::int32_t method) {

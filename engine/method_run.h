@@ -30,6 +30,10 @@ struct MethodLocal {
 
 using MethodLocals = std::initializer_list<MethodLocal>;
 
+// Ends a run early with the result -2: the method's own abort, or a pending
+// abort found by the check after a cancellable builtin.
+struct MethodAbort {};
+
 class MethodRun {
 public:
     MethodRun(const DeviceAttributeCalculation& calc, std::int32_t context, bool noAbort,
@@ -47,8 +51,9 @@ public:
                                 const std::int32_t* ids = nullptr);
     // Further cancellable builtins.
     std::int32_t getItemId(std::int32_t item);
-    void readCommand(std::int32_t command);
-    void writeCommand(std::int32_t command);
+    // The environment's status of the send; callers may ignore it.
+    std::int32_t readCommand(std::int32_t command);
+    std::int32_t writeCommand(std::int32_t command);
     // Builtins without an abort check.
     bool addAbortMethod(std::int32_t method);
     bool putFloatValue(std::int32_t variable, float value);
@@ -80,7 +85,8 @@ private:
 };
 
 // Runs one method body in the frame. Answers -1 when there is no host or the
-// host gives no environment.
+// host gives no environment. A MethodAbort, or an integer the environment
+// throws, ends the run with the result -2.
 template <class Body>
 std::int32_t runMethodBody(const DeviceAttributeCalculation& calc, std::int32_t context, CDDObject* method,
                            std::int32_t argument, bool noAbort, CalculationHost* host, Body&& body) {
@@ -93,10 +99,21 @@ std::int32_t runMethodBody(const DeviceAttributeCalculation& calc, std::int32_t 
     try {
         MethodRun run(calc, context, noAbort, *env, pool, builtinResult);
         body(run);
+    } catch (const MethodAbort&) {
+        env->putResult(-2);
     } catch (int) {
         env->putResult(-2);
     }
     const std::int32_t result = env->getResult();
     env.reset();
     return result;
+}
+
+// A body given by its row: null is a body without statements.
+inline std::int32_t runMethodBody(const DeviceAttributeCalculation& calc, std::int32_t context, CDDObject* method,
+                                  std::int32_t argument, bool noAbort, CalculationHost* host,
+                                  void (*statements)(MethodRun&)) {
+    return runMethodBody(calc, context, method, argument, noAbort, host, [statements](MethodRun& run) {
+        if (statements) statements(run);
+    });
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "item_ids.h"
+#include "row_index.h"
 
 using DAC = DeviceAttributeCalculation;
 
@@ -55,6 +56,7 @@ struct UnitRelation {
 };
 
 struct RefreshRelation {
+    std::int32_t id;
     Entries reread;
     Entries changed;
 };
@@ -163,8 +165,8 @@ constexpr bool inIdOrder() {
 }
 static_assert(inIdOrder(), "unit relations must stand in id order");
 
-constexpr RefreshRelation kCalibrationRefresh{kCalibrationRereadEntries, kCalibrationChangedEntries};
-constexpr RefreshRelation kMeasBeginRefresh{kMeasBeginEntries, kMeasBeginEntries};
+constexpr RefreshRelation kCalibrationRefresh{ddid::calibration_refresh, kCalibrationRereadEntries, kCalibrationChangedEntries};
+constexpr RefreshRelation kMeasBeginRefresh{ddid::trans1_meas_begin_refresh, kMeasBeginEntries, kMeasBeginEntries};
 
 // --- Family routines ----------------------------------------------------------
 
@@ -208,7 +210,7 @@ void fillSet(const DAC& calc, TempObjectPool& pool, std::int32_t context, Relati
 
 CDDObject* fillUnitRelation(const DAC& calc, std::int32_t context, CDDObject* item, const UnitRelation& row) {
     auto* unit = dynamic_cast<CDDUnit*>(item);
-    if (!unit) return item;
+    if (!unit || !family::rowFits(item, row.id)) return item;
     TempObjectPool pool;
     // The choice is made before anything is set on the object.
     const std::int32_t unitVariable = row.choice ? chooseUnit(calc, pool, context, *row.choice) : row.unit;
@@ -220,7 +222,7 @@ CDDObject* fillUnitRelation(const DAC& calc, std::int32_t context, CDDObject* it
 
 CDDObject* fillRefreshRelation(const DAC& calc, std::int32_t context, CDDObject* item, const RefreshRelation& row) {
     auto* refresh = dynamic_cast<CDDRefresh*>(item);
-    if (!refresh) return item;
+    if (!refresh || !family::rowFits(item, row.id)) return item;
     TempObjectPool pool;
     fillSet(calc, pool, context, *refresh, &CDDRefresh::setReread, &CDDRefresh::getReread, row.reread);
     fillSet(calc, pool, context, *refresh, &CDDRefresh::setChanged, &CDDRefresh::getChanged, row.changed);
@@ -230,41 +232,30 @@ CDDObject* fillRefreshRelation(const DAC& calc, std::int32_t context, CDDObject*
 
 }  // namespace
 
+const UnitRelation* unitRelation(std::int32_t id) {
+    for (const UnitRelation* row : kUnitRelations)
+        if (row->id == id) return row;
+    return nullptr;
+}
+
+const RefreshRelation* refreshRelation(std::int32_t id) {
+    for (const RefreshRelation* row : {&kCalibrationRefresh, &kMeasBeginRefresh})
+        if (row->id == id) return row;
+    return nullptr;
+}
+
 void insertDependentUnits(const DAC& calc, std::int32_t variable, CDDDefinitionSet& units) {
     for (const UnitRelation* row : kUnitRelations)
         if (row->choice && choiceReads(*row->choice, variable))
             if (const CDDDefinition* definition = calc.definition(row->id)) units.Insert(*definition);
 }
 
+bool hasRelation(std::int32_t id) { return unitRelation(id) || refreshRelation(id); }
+
+CDDObject* fillRelation(const DAC& calc, std::int32_t context, CDDObject* item, std::int32_t id) {
+    if (const UnitRelation* unit = unitRelation(id)) return fillUnitRelation(calc, context, item, *unit);
+    if (const RefreshRelation* refresh = refreshRelation(id)) return fillRefreshRelation(calc, context, item, *refresh);
+    return item;
+}
+
 }  // namespace relations
-
-using relations::fillRefreshRelation;
-using relations::fillUnitRelation;
-
-CDDObject* DAC::calc_AI_1_OUT_SCALE_UNIT(std::int32_t context, CDDObject* item) {
-    return fillUnitRelation(*this, context, item, relations::kAiOutScaleUnit);
-}
-CDDObject* DAC::calc_TB_SENSOR_UNIT(std::int32_t context, CDDObject* item) {
-    return fillUnitRelation(*this, context, item, relations::kSensorUnit);
-}
-CDDObject* DAC::calc_TB_SECONDARY_VALUE_1_UNIT(std::int32_t context, CDDObject* item) {
-    return fillUnitRelation(*this, context, item, relations::kSecondaryUnit);
-}
-CDDObject* DAC::calc_TB_SENSOR_UNIT_VT(std::int32_t context, CDDObject* item) {
-    return fillUnitRelation(*this, context, item, relations::kSensorUnitVt);
-}
-CDDObject* DAC::calc_AI_PV_SCALE_UNIT(std::int32_t context, CDDObject* item) {
-    return fillUnitRelation(*this, context, item, relations::kPvScaleUnit);
-}
-CDDObject* DAC::calc_TB_PRIMARY_UNIT(std::int32_t context, CDDObject* item) {
-    return fillUnitRelation(*this, context, item, relations::kPrimaryUnit);
-}
-CDDObject* DAC::calc_AI_UNIT_BY_CHANNEL(std::int32_t context, CDDObject* item) {
-    return fillUnitRelation(*this, context, item, relations::kUnitByChannel);
-}
-CDDObject* DAC::calc_calibration_refresh(std::int32_t context, CDDObject* item) {
-    return fillRefreshRelation(*this, context, item, relations::kCalibrationRefresh);
-}
-CDDObject* DAC::calc_trans1_meas_begin_refresh(std::int32_t context, CDDObject* item) {
-    return fillRefreshRelation(*this, context, item, relations::kMeasBeginRefresh);
-}

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "command_family.h"
+#include "row_index.h"
 
 // The request and reply variable sets of every command, in ascending command
 // id, taken from the same rows that fill the commands themselves: a read's
@@ -8,7 +8,7 @@
 // adds nothing.
 void DeviceAttributeCalculation::buildTransactionRelations() {
     for (std::int32_t id = 1; id < ddreg::kTableSize; ++id) {
-        const ddcommand::Row* row = ddcommand::row(id);
+        const family::CommandRow* row = family::commandRow(id);
         const CDDDefinition* command = definitions[static_cast<std::size_t>(id)];
         if (!row || !command) continue;
 
@@ -16,7 +16,7 @@ void DeviceAttributeCalculation::buildTransactionRelations() {
         auto request = std::make_unique<CDDDefinitionSet>();
         auto reply = std::make_unique<CDDDefinitionSet>();
         CDDDefinitionSet& carried = row->isRead() ? *reply : *request;
-        for (const ddcommand::DataItem& item : *row)
+        for (const family::DataItem& item : *row)
             if (item.kind == DDD_REFERENCE && definition(item.value)) carried.Insert(*definition(item.value));
 
         // Both sets go over for every command, empty ones too, each on a

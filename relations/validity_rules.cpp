@@ -5,7 +5,9 @@
 #include <array>
 #include <cstddef>
 
-#include "device_attribute_calculation.h"
+#include "validity_rules.h"
+
+#include "family_conditions.h"
 #include "item_ids.h"
 
 using DAC = DeviceAttributeCalculation;
@@ -13,12 +15,7 @@ using hostcall::Compare;
 
 namespace {
 
-// Current value of `variable` (left) against the int `constant` (right).
-struct Test {
-    std::int32_t variable;
-    Compare op;
-    int constant;
-};
+using family::Test;
 
 struct Rule {
     bool answer;  // the answer of a rule without tests
@@ -97,9 +94,12 @@ constexpr bool rulesOnlyForValidatedKinds() {
 }
 static_assert(rulesOnlyForValidatedKinds(), "only variables, menus and methods have validity rules");
 
+}  // namespace
+
 // Every current value is asked afresh, in the request's context; a value the
 // host does not give fails its test.
-bool validity(const DAC& calc, std::int32_t context, std::int32_t item) {
+bool relations::validity(const DAC& calc, std::int32_t context, std::int32_t item) {
+    if (item < 0 || item >= ddreg::kTableSize) return false;
     const Rule& rule = kRules[static_cast<std::size_t>(item)];
     if (rule.testCount == 0) return rule.answer;
     TempObjectPool pool;
@@ -111,13 +111,3 @@ bool validity(const DAC& calc, std::int32_t context, std::int32_t item) {
     }
     return true;
 }
-
-}  // namespace
-
-#define DD_DEF_VALID(id, name) \
-    bool DAC::valid_##name(std::int32_t context, CDDObject*) { return validity(*this, context, id); }
-#define ITEM(id, name, kind, sub, vtype, mask, cat) \
-    DD_SELECT_##kind(DD_DEF_VALID(id, name), DD_DEF_VALID(id, name), DD_DEF_VALID(id, name), DD_DEF_VALID(id, name), )
-#include "item_register.def"
-#undef ITEM
-#undef DD_DEF_VALID

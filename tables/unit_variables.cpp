@@ -4,9 +4,8 @@
 // linearisation type.
 #include "item_ids.h"
 #include "unit_codes.h"
-#include "variable_family.h"
+#include "row_index.h"
 
-using DAC = DeviceAttributeCalculation;
 using family::Chosen;
 using family::EnumList;
 using family::EnumRow;
@@ -118,22 +117,6 @@ constexpr VariableRow kVariables[] = {
                  ddid::meth_trans1_secondary_value_1_unit__has_changed),
 };
 
-template <std::int32_t Id>
-constexpr const VariableRow& row() {
-    return family::rowOf<kVariables, Id>();
-}
-
 }  // namespace
 
-CDDObject* DAC::calc_func1_AI_out_unit(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::func1_AI_out_unit>());
-}
-CDDObject* DAC::calc_trans1_primary_value_unit(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::trans1_primary_value_unit>());
-}
-CDDObject* DAC::calc_trans1_sensor_unit(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::trans1_sensor_unit>());
-}
-CDDObject* DAC::calc_trans1_secondary_value_1_unit(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::trans1_secondary_value_1_unit>());
-}
+const family::VariableRows ddrows::unit_variables{kVariables};

@@ -35,16 +35,16 @@ TEST_F(MethodFamily, EachOrderOfTheFirstCalls) {
         Lines expected;
     };
     const Case cases[] = {
-        {{id, DDA_OFFLINE, 14, MethodOrder::AccessClassLabel, "L"},
+        {MethodRow(id, DDA_OFFLINE, 14).order(MethodOrder::AccessClassLabel).label("L"),
          join({{"CDDMethod::putAccess(1)"}, classLines(14), {"CDDMethod::putLabel(\"L\")"}, close})},
-        {{id, DDA_ONLINE, 14, MethodOrder::ClassAccessLabel, "L", "H"},
+        {MethodRow(id, DDA_ONLINE, 14).order(MethodOrder::ClassAccessLabel).label("L").help("H"),
          join({classLines(14), {"CDDMethod::putAccess(0)", "CDDMethod::putLabel(\"L\")", "CDDMethod::putHelp(\"H\")"},
                close})},
-        {{id, DDA_OFFLINE, 14, MethodOrder::ClassLabelAccess, "L"},
+        {MethodRow(id, DDA_OFFLINE, 14).order(MethodOrder::ClassLabelAccess).label("L"),
          join({classLines(14), {"CDDMethod::putLabel(\"L\")", "CDDMethod::putAccess(1)"}, close})},
-        {{id, DDA_ONLINE, 2, MethodOrder::LabelAccessClass, ""},
+        {MethodRow(id, DDA_ONLINE, 2).order(MethodOrder::LabelAccessClass),
          join({{"CDDMethod::putLabel(\"\")", "CDDMethod::putAccess(0)"}, classLines(2), close})},
-        {{id, DDA_OFFLINE, 2, MethodOrder::LabelAccessClass, nullptr, ""},
+        {MethodRow(id, DDA_OFFLINE, 2).order(MethodOrder::LabelAccessClass).label(nullptr).help(""),
          join({{"CDDMethod::putLabel(\"\")", "CDDMethod::putHelp(\"\")", "CDDMethod::putAccess(1)"}, classLines(2),
                close})},
     };
@@ -53,14 +53,14 @@ TEST_F(MethodFamily, EachOrderOfTheFirstCalls) {
         ddtrace::Scope scope;
         EXPECT_EQ(fillMethod(calc, kContext, &method, c.row), &method);
         EXPECT_EQ(journal(), c.expected);
-        EXPECT_EQ(method.classes().setCodes(), std::vector<std::int32_t>{c.row.methodClass});
+        EXPECT_EQ(method.classes().setCodes(), std::vector<std::int32_t>{c.row.classCode});
     }
 }
 
 TEST_F(MethodFamily, AnObjectOfAnotherKindIsLeftAlone) {
     CDDVariable variable(*calc.definition(ddid::phys_tag_desc));
     ddtrace::Scope scope;
-    const MethodRow row{ddid::phys_tag_desc, DDA_ONLINE, 14, MethodOrder::AccessClassLabel, "L"};
+    const MethodRow row = MethodRow(ddid::phys_tag_desc, DDA_ONLINE, 14).label("L");
     EXPECT_EQ(fillMethod(calc, kContext, &variable, row), &variable);
     EXPECT_TRUE(journal().empty());
 }

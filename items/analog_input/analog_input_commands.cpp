@@ -1,14 +1,14 @@
 // Commands of function_block_1, and the block item itself.
-#include "command_family.h"
+#include "row_index.h"
 
-using namespace ddcommand;
+using namespace family;
 using namespace ddid;
 
 namespace {
 
 constexpr Block b = functionBlock;
 
-constexpr Row kRows[] = {
+constexpr CommandRow kRows[] = {
     b.read(read_func1_AI_pv_ftime, 16, {var(func1_AI_pv_ftime)}),
     b.write(write_func1_AI_pv_ftime, 16, {var(func1_AI_pv_ftime)}),
     b.read(read_func1_AI_channel, 14, {var(func1_AI_channel)}),
@@ -97,60 +97,11 @@ constexpr Row kRows[] = {
     b.write(write_func1_AI_out_unit_text, 35, {var(func1_AI_out_unit_text)}),
 };
 
+// The block item itself.
+constexpr BlockRow kBlock{ddid::function_block_1, DDB_FUNCTION};
+
 }  // namespace
 
-const Table ddcommand::kAnalogInputCommands = {kRows, std::size(kRows)};
+const family::CommandRows ddrows::analog_input_commands{kRows};
 
-CDDObject* DeviceAttributeCalculation::calc_function_block_1(std::int32_t, CDDObject* item) {
-    return fillBlock(item, DDB_FUNCTION);
-}
-
-DD_COMMAND_CALC(read_func1_AI_pv_ftime)
-DD_COMMAND_CALC(write_func1_AI_pv_ftime)
-DD_COMMAND_CALC(read_func1_AI_channel)
-DD_COMMAND_CALC(write_func1_AI_channel)
-DD_COMMAND_CALC(read_func1_AI_blk)
-DD_COMMAND_CALC(read_func1_AI_st_rev)
-DD_COMMAND_CALC(read_func1_AI_tag_desc)
-DD_COMMAND_CALC(write_func1_AI_tag_desc)
-DD_COMMAND_CALC(read_func1_AI_strategy)
-DD_COMMAND_CALC(write_func1_AI_strategy)
-DD_COMMAND_CALC(read_func1_AI_alert_key)
-DD_COMMAND_CALC(write_func1_AI_alert_key)
-DD_COMMAND_CALC(read_func1_AI_target_mode)
-DD_COMMAND_CALC(write_func1_AI_target_mode)
-DD_COMMAND_CALC(read_func1_AI_mode)
-DD_COMMAND_CALC(read_func1_AI_alarm)
-DD_COMMAND_CALC(read_func1_AI_batch_information)
-DD_COMMAND_CALC(write_func1_AI_batch_information)
-DD_COMMAND_CALC(read_func1_AI_out)
-DD_COMMAND_CALC(write_func1_AI_out)
-DD_COMMAND_CALC(read_func1_AI_pv)
-DD_COMMAND_CALC(write_func1_AI_pv)
-DD_COMMAND_CALC(read_func1_AI_out_scale)
-DD_COMMAND_CALC(read_func1_AI_out_scale_2)
-DD_COMMAND_CALC(write_func1_AI_out_scale)
-DD_COMMAND_CALC(read_func1_AI_lin_type)
-DD_COMMAND_CALC(write_func1_AI_lin_type)
-DD_COMMAND_CALC(read_func1_AI_FSafeType)
-DD_COMMAND_CALC(write_func1_AI_FSafeType)
-DD_COMMAND_CALC(read_func1_AI_FSafeValue)
-DD_COMMAND_CALC(write_func1_AI_FSafeValue)
-DD_COMMAND_CALC(read_func1_AI_alarm_hys)
-DD_COMMAND_CALC(write_func1_AI_alarm_hys)
-DD_COMMAND_CALC(read_func1_AI_hi_hi_lim)
-DD_COMMAND_CALC(write_func1_AI_hi_hi_lim)
-DD_COMMAND_CALC(read_func1_AI_hi_lim)
-DD_COMMAND_CALC(write_func1_AI_hi_lim)
-DD_COMMAND_CALC(read_func1_AI_lo_lim)
-DD_COMMAND_CALC(write_func1_AI_lo_lim)
-DD_COMMAND_CALC(read_func1_AI_lo_lo_lim)
-DD_COMMAND_CALC(write_func1_AI_lo_lo_lim)
-DD_COMMAND_CALC(read_func1_AI_hi_hi_alm)
-DD_COMMAND_CALC(read_func1_AI_hi_alm)
-DD_COMMAND_CALC(read_func1_AI_lo_alm)
-DD_COMMAND_CALC(read_func1_AI_lo_lo_alm)
-DD_COMMAND_CALC(read_func1_AI_simulate)
-DD_COMMAND_CALC(write_func1_AI_simulate)
-DD_COMMAND_CALC(read_func1_AI_out_unit_text)
-DD_COMMAND_CALC(write_func1_AI_out_unit_text)
+const family::BlockRows ddrows::function_block_1{kBlock};

@@ -3,8 +3,8 @@
 // constant descriptions of device values.
 #include "block_parameter.h"
 #include "item_ids.h"
+#include "row_index.h"
 
-using DAC = DeviceAttributeCalculation;
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
@@ -161,58 +161,6 @@ constexpr VariableRow kVariables[] = {
         .defaults(Value::integer(0)).readWrite(),
 };
 
-template <std::int32_t Id>
-constexpr const VariableRow& row() {
-    return family::rowOf<kVariables, Id>();
-}
-
 }  // namespace
 
-CDDObject* DAC::calc_phys_blk_reserve(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_blk_reserve>());
-}
-CDDObject* DAC::calc_phys_blk_object(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_blk_object>());
-}
-CDDObject* DAC::calc_phys_blk_parent_class(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_blk_parent_class>());
-}
-CDDObject* DAC::calc_phys_blk_class(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_blk_class>());
-}
-CDDObject* DAC::calc_phys_blk_dd_reference(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_blk_dd_reference>());
-}
-CDDObject* DAC::calc_phys_blk_dd_rev(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_blk_dd_rev>());
-}
-CDDObject* DAC::calc_phys_blk_profile(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_blk_profile>());
-}
-CDDObject* DAC::calc_phys_blk_profile_rev(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_blk_profile_rev>());
-}
-CDDObject* DAC::calc_phys_blk_execution_time(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_blk_execution_time>());
-}
-CDDObject* DAC::calc_phys_blk_num_parameters(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_blk_num_parameters>());
-}
-CDDObject* DAC::calc_phys_blk_index_view_1(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_blk_index_view_1>());
-}
-CDDObject* DAC::calc_phys_blk_num_view_lists(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_blk_num_view_lists>());
-}
-CDDObject* DAC::calc_phys_st_rev(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_st_rev>());
-}
-CDDObject* DAC::calc_phys_tag_desc(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_tag_desc>());
-}
-CDDObject* DAC::calc_phys_strategy(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_strategy>());
-}
-CDDObject* DAC::calc_phys_alert_key(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_alert_key>());
-}
+const family::VariableRows ddrows::physical_block_header{kVariables};

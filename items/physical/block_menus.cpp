@@ -2,9 +2,8 @@
 // the diagnosis and reset pages and the identification pages in their
 // specialist (Tab_s_) and maintenance (Tab_m_) twins.
 #include "item_ids.h"
-#include "menu_family.h"
+#include "row_index.h"
 
-using DAC = DeviceAttributeCalculation;
 using family::MenuEntry;
 using family::MenuRow;
 using family::item;
@@ -68,40 +67,6 @@ constexpr MenuRow kMenus[] = {
     MenuRow(ddid::Tab_m_ident_device, DDA_OFFLINE).label(kDevice).entries(kMIdentDevice),
 };
 
-template <std::int32_t Id>
-constexpr const MenuRow& row() {
-    return family::rowOf<kMenus, Id>();
-}
-
 }  // namespace
 
-CDDObject* DAC::calc__SKDGSD_channel_module_setup(std::int32_t context, CDDObject* item) {
-    return family::fillMenu(*this, context, item, row<ddid::_SKDGSD_channel_module_setup>());
-}
-CDDObject* DAC::calc___menu_Observe(std::int32_t context, CDDObject* item) {
-    return family::fillMenu(*this, context, item, row<ddid::__menu_Observe>());
-}
-CDDObject* DAC::calc_Page_diagnosis_phys_block(std::int32_t context, CDDObject* item) {
-    return family::fillMenu(*this, context, item, row<ddid::Page_diagnosis_phys_block>());
-}
-CDDObject* DAC::calc_Page_reset(std::int32_t context, CDDObject* item) {
-    return family::fillMenu(*this, context, item, row<ddid::Page_reset>());
-}
-CDDObject* DAC::calc_Tab_s_ident(std::int32_t context, CDDObject* item) {
-    return family::fillMenu(*this, context, item, row<ddid::Tab_s_ident>());
-}
-CDDObject* DAC::calc_Tab_s_ident_opunit(std::int32_t context, CDDObject* item) {
-    return family::fillMenu(*this, context, item, row<ddid::Tab_s_ident_opunit>());
-}
-CDDObject* DAC::calc_Tab_m_ident(std::int32_t context, CDDObject* item) {
-    return family::fillMenu(*this, context, item, row<ddid::Tab_m_ident>());
-}
-CDDObject* DAC::calc_Tab_m_ident_opunit(std::int32_t context, CDDObject* item) {
-    return family::fillMenu(*this, context, item, row<ddid::Tab_m_ident_opunit>());
-}
-CDDObject* DAC::calc_Tab_s_ident_device(std::int32_t context, CDDObject* item) {
-    return family::fillMenu(*this, context, item, row<ddid::Tab_s_ident_device>());
-}
-CDDObject* DAC::calc_Tab_m_ident_device(std::int32_t context, CDDObject* item) {
-    return family::fillMenu(*this, context, item, row<ddid::Tab_m_ident_device>());
-}
+const family::MenuRows ddrows::physical_block_menus{kMenus};

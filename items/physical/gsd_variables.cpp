@@ -2,9 +2,8 @@
 // channel set-ups. All are local values that live in the host (class 12); a
 // channel set-up may be written only while its slot's protection is 0.
 #include "item_ids.h"
-#include "variable_family.h"
+#include "row_index.h"
 
-using DAC = DeviceAttributeCalculation;
 using family::EnumRow;
 using family::Op;
 using family::Value;
@@ -61,67 +60,6 @@ constexpr VariableRow kVariables[] = {
     integer(ddid::_SKDGSD_ChannelProtectionSlot03, "Protection 03", 1, 0),
 };
 
-template <std::int32_t Id>
-constexpr const VariableRow& row() {
-    return family::rowOf<kVariables, Id>();
-}
-
 }  // namespace
 
-CDDObject* DAC::calc__SKDGSD_SIFlag(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_SIFlag>());
-}
-CDDObject* DAC::calc__SKDGSD_SlaveType(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_SlaveType>());
-}
-CDDObject* DAC::calc__SKDGSD_OctetReserved(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_OctetReserved>());
-}
-CDDObject* DAC::calc__SKDGSD_AddTab(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_AddTab>());
-}
-CDDObject* DAC::calc__SKDGSD_SlaveUserData(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_SlaveUserData>());
-}
-CDDObject* DAC::calc__SKDGSD_ParamFlags(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_ParamFlags>());
-}
-CDDObject* DAC::calc__SKDGSD_WatchDogZeit(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_WatchDogZeit>());
-}
-CDDObject* DAC::calc__SKDGSD_minTsdr(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_minTsdr>());
-}
-CDDObject* DAC::calc__SKDGSD_groupIdent(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_groupIdent>());
-}
-CDDObject* DAC::calc__SKDGSD_userPrm(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_userPrm>());
-}
-CDDObject* DAC::calc__SKDGSD_identNumber(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_identNumber>());
-}
-CDDObject* DAC::calc__SKDGSD_Modular_Station(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_Modular_Station>());
-}
-CDDObject* DAC::calc__SKDGSD_MaxModule(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_MaxModule>());
-}
-CDDObject* DAC::calc__SKDGSD_ChannelSetup01(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_ChannelSetup01>());
-}
-CDDObject* DAC::calc__SKDGSD_ChannelProtectionSlot01(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_ChannelProtectionSlot01>());
-}
-CDDObject* DAC::calc__SKDGSD_ChannelSetup02(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_ChannelSetup02>());
-}
-CDDObject* DAC::calc__SKDGSD_ChannelProtectionSlot02(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_ChannelProtectionSlot02>());
-}
-CDDObject* DAC::calc__SKDGSD_ChannelSetup03(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_ChannelSetup03>());
-}
-CDDObject* DAC::calc__SKDGSD_ChannelProtectionSlot03(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::_SKDGSD_ChannelProtectionSlot03>());
-}
+const family::VariableRows ddrows::physical_gsd_variables{kVariables};

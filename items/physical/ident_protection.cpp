@@ -3,9 +3,9 @@
 #include "block_parameter.h"
 #include "build_settings.h"
 #include "item_ids.h"
+#include "row_index.h"
 #include "manufacturer_codes.h"
 
-using DAC = DeviceAttributeCalculation;
 using family::EnumList;
 using family::EnumRow;
 using family::Value;
@@ -218,55 +218,6 @@ constexpr VariableRow kVariables[] = {
         .read(),
 };
 
-template <std::int32_t Id>
-constexpr const VariableRow& row() {
-    return family::rowOf<kVariables, Id>();
-}
-
 }  // namespace
 
-CDDObject* DAC::calc_phys_device_man_id(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_device_man_id>());
-}
-CDDObject* DAC::calc_phys_device_ser_num(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_device_ser_num>());
-}
-CDDObject* DAC::calc_phys_diagnosis(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_diagnosis>());
-}
-CDDObject* DAC::calc_phys_diagnosis_mask(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_diagnosis_mask>());
-}
-CDDObject* DAC::calc_phys_diagnosis_extension(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_diagnosis_extension>());
-}
-CDDObject* DAC::calc_phys_diagnosis_extension_mask(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_diagnosis_extension_mask>());
-}
-CDDObject* DAC::calc_phys_device_certification(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_device_certification>());
-}
-CDDObject* DAC::calc_phys_write_locking(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_write_locking>());
-}
-CDDObject* DAC::calc_phys_factory_reset(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_factory_reset>());
-}
-CDDObject* DAC::calc_phys_descriptor(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_descriptor>());
-}
-CDDObject* DAC::calc_phys_message(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_message>());
-}
-CDDObject* DAC::calc_phys_install_date(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_install_date>());
-}
-CDDObject* DAC::calc_phys_local_operation_enable(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_local_operation_enable>());
-}
-CDDObject* DAC::calc_phys_ident_number(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_ident_number>());
-}
-CDDObject* DAC::calc_phys_hw_write_protection(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_hw_write_protection>());
-}
+const family::VariableRows ddrows::physical_ident_protection{kVariables};

@@ -3,9 +3,8 @@
 // describes, and the fillers of the block object record.
 #include "item_ids.h"
 #include "manufacturer_codes.h"
-#include "variable_family.h"
+#include "row_index.h"
 
-using DAC = DeviceAttributeCalculation;
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
@@ -33,46 +32,6 @@ constexpr VariableRow kVariables[] = {
     VariableRow(ddid::__SKD__ident_number, DDV_ENUMERATED, 2).classes(12).maxEnum(5404).rows(kIdentNumber),
 };
 
-template <std::int32_t Id>
-constexpr const VariableRow& row() {
-    return family::rowOf<kVariables, Id>();
-}
-
 }  // namespace
 
-CDDObject* DAC::calc___SKD__phys_device_man_id(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::__SKD__phys_device_man_id>());
-}
-CDDObject* DAC::calc___SKD__device_man_id(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::__SKD__device_man_id>());
-}
-CDDObject* DAC::calc___SKD__phys_device_id(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::__SKD__phys_device_id>());
-}
-CDDObject* DAC::calc___SKD__DD_device_id(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::__SKD__DD_device_id>());
-}
-CDDObject* DAC::calc___SKD__phys_software_rev(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::__SKD__phys_software_rev>());
-}
-CDDObject* DAC::calc___SKD__software_rev(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::__SKD__software_rev>());
-}
-CDDObject* DAC::calc___SKD__dummy__8bit(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::__SKD__dummy__8bit>());
-}
-CDDObject* DAC::calc___SKD__dummy__16bit(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::__SKD__dummy__16bit>());
-}
-CDDObject* DAC::calc___SKD__dummy__32bit(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::__SKD__dummy__32bit>());
-}
-CDDObject* DAC::calc___SKD__phys_profile_rev(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::__SKD__phys_profile_rev>());
-}
-CDDObject* DAC::calc___SKD__profile_rev(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::__SKD__profile_rev>());
-}
-CDDObject* DAC::calc___SKD__ident_number(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::__SKD__ident_number>());
-}
+const family::VariableRows ddrows::physical_ident_variables{kVariables};

@@ -4,11 +4,9 @@
 // (value, status quality and limit, one more byte), and the page that gathers
 // them in matrix order.
 #include "item_ids.h"
-#include "menu_family.h"
+#include "row_index.h"
 #include "physical/pa_status.h"
-#include "variable_family.h"
 
-using DAC = DeviceAttributeCalculation;
 using family::EnumRow;
 using family::MenuEntry;
 using family::MenuRow;
@@ -232,53 +230,7 @@ constexpr MenuRow kSpecParameterMenu = MenuRow(ddid::Tab_spec_parameter, DDA_OFF
                                            .label("Manufacturer Specific Parameter  |de|Herstellerspezifische Parameter")
                                            .entries(kSpecParameter);
 
-template <std::int32_t Id>
-constexpr const VariableRow& row() {
-    return family::rowOf<kVariables, Id>();
-}
-
 }  // namespace
 
-CDDObject* DAC::calc_trans1_sensor_type(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::trans1_sensor_type>());
-}
-CDDObject* DAC::calc_trans1_sensor_ser_num(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::trans1_sensor_ser_num>());
-}
-CDDObject* DAC::calc_phys_matrix_error_code(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_matrix_error_code>());
-}
-CDDObject* DAC::calc_phys_matrix_last_error_code(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_matrix_last_error_code>());
-}
-CDDObject* DAC::calc_phys_bus_address(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_bus_address>());
-}
-CDDObject* DAC::calc_phys_matrix_device_software_nr(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_matrix_device_software_nr>());
-}
-CDDObject* DAC::calc_phys_pa_input_value(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_pa_input_value>());
-}
-CDDObject* DAC::calc_phys_pa_input_value_ui1(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_pa_input_value_ui1>());
-}
-CDDObject* DAC::calc_phys_pa_input_value_ui1_limit(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_pa_input_value_ui1_limit>());
-}
-CDDObject* DAC::calc_phys_pa_input_value_ui2(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_pa_input_value_ui2>());
-}
-CDDObject* DAC::calc_phys_pa_select_v0h0(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_pa_select_v0h0>());
-}
-CDDObject* DAC::calc_phys_pa_profile_rev(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_pa_profile_rev>());
-}
-CDDObject* DAC::calc_phys_pa_select_second_cyc_val(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_pa_select_second_cyc_val>());
-}
-
-CDDObject* DAC::calc_Tab_spec_parameter(std::int32_t context, CDDObject* item) {
-    return family::fillMenu(*this, context, item, kSpecParameterMenu);
-}
+const family::VariableRows ddrows::physical_manufacturer_parameters{kVariables};
+const family::MenuRows ddrows::physical_manufacturer_menu{kSpecParameterMenu};

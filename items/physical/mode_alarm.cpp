@@ -3,8 +3,8 @@
 // table as bits, the other three modes as values.
 #include "block_parameter.h"
 #include "item_ids.h"
+#include "row_index.h"
 
-using DAC = DeviceAttributeCalculation;
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
@@ -125,40 +125,6 @@ constexpr VariableRow kVariables[] = {
              "  |es|Revisi\xF3n correspondiente al hardware electr\xF3nico del aparato de campo."),
 };
 
-template <std::int32_t Id>
-constexpr const VariableRow& row() {
-    return family::rowOf<kVariables, Id>();
-}
-
 }  // namespace
 
-CDDObject* DAC::calc_phys_target_mode(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_target_mode>());
-}
-CDDObject* DAC::calc_phys_actual_mode(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_actual_mode>());
-}
-CDDObject* DAC::calc_phys_permitted_mode(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_permitted_mode>());
-}
-CDDObject* DAC::calc_phys_normal_mode(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_normal_mode>());
-}
-CDDObject* DAC::calc_phys_current_state_alarm_sum(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_current_state_alarm_sum>());
-}
-CDDObject* DAC::calc_phys_unacknowledged_state_alarm_sum(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_unacknowledged_state_alarm_sum>());
-}
-CDDObject* DAC::calc_phys_unreported_state_alarm_sum(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_unreported_state_alarm_sum>());
-}
-CDDObject* DAC::calc_phys_disabled_state_alarm_sum(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_disabled_state_alarm_sum>());
-}
-CDDObject* DAC::calc_phys_software_rev(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_software_rev>());
-}
-CDDObject* DAC::calc_phys_hardware_rev(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_hardware_rev>());
-}
+const family::VariableRows ddrows::physical_mode_alarm{kVariables};

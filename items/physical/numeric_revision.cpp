@@ -2,11 +2,9 @@
 // and the method that forms a number from the digits among the second to
 // sixth characters.
 #include "item_ids.h"
-#include "method_family.h"
+#include "row_index.h"
 #include "method_run.h"
-#include "variable_family.h"
 
-using DAC = DeviceAttributeCalculation;
 using family::MethodOrder;
 using family::MethodRow;
 using family::Value;
@@ -33,61 +31,29 @@ constexpr VariableRow kVariables[] = {
     VariableRow(ddid::phys_software_rev_rest, DDV_STRING, 10).label(kSoftwareRevision).classes(14).read(),
 };
 
-constexpr MethodRow kGetNumericSoftwareRevision = {ddid::GetNumericSoftwareRevision, DDA_OFFLINE, 14,
-                                                   MethodOrder::AccessClassLabel, "GetNumericSoftwareRevision"};
-
-template <std::int32_t Id>
-constexpr const VariableRow& row() {
-    return family::rowOf<kVariables, Id>();
-}
-
 // The characters whose digits make the number, in reading order.
 constexpr std::int32_t kDigitCharacters[] = {ddid::phys_software_rev_001, ddid::phys_software_rev_002,
                                              ddid::phys_software_rev_003, ddid::phys_software_rev_004,
                                              ddid::phys_software_rev_005};
 
+// Reads the revision's characters and keeps their leading digits as a number.
+void getNumericSoftwareRevision(MethodRun& run) {
+    std::int32_t number = 0;
+    run.readCommand(ddid::read_phys_software_rev_numeric);
+    // Each test reads the character anew, as the method's source does.
+    for (std::int32_t character : kDigitCharacters) {
+        if (run.getIntegerValue(character) >= '0' && run.getIntegerValue(character) < '9' + 1)
+            number = number * 10 + run.getIntegerValue(character) - '0';
+    }
+    run.putIntegerValue(ddid::phys_software_rev_numeric, number);
+    run.bodyCheckpoint();
+}
+
+constexpr MethodRow kGetNumericSoftwareRevision =
+    MethodRow(ddid::GetNumericSoftwareRevision, DDA_OFFLINE, ddclass::kContained)
+        .order(MethodOrder::AccessClassLabel).label("GetNumericSoftwareRevision").body(getNumericSoftwareRevision);
+
 }  // namespace
 
-CDDObject* DAC::calc_phys_software_rev_numeric(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_software_rev_numeric>());
-}
-CDDObject* DAC::calc_phys_software_rev_000(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_software_rev_000>());
-}
-CDDObject* DAC::calc_phys_software_rev_001(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_software_rev_001>());
-}
-CDDObject* DAC::calc_phys_software_rev_002(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_software_rev_002>());
-}
-CDDObject* DAC::calc_phys_software_rev_003(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_software_rev_003>());
-}
-CDDObject* DAC::calc_phys_software_rev_004(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_software_rev_004>());
-}
-CDDObject* DAC::calc_phys_software_rev_005(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_software_rev_005>());
-}
-CDDObject* DAC::calc_phys_software_rev_rest(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, row<ddid::phys_software_rev_rest>());
-}
-
-CDDObject* DAC::calc_GetNumericSoftwareRevision(std::int32_t context, CDDObject* item) {
-    return family::fillMethod(*this, context, item, kGetNumericSoftwareRevision);
-}
-
-std::int32_t DAC::run_GetNumericSoftwareRevision(std::int32_t context, CDDObject* method, std::int32_t argument,
-                                                 bool noAbort, CalculationHost* runHost) {
-    return runMethodBody(*this, context, method, argument, noAbort, runHost, [](MethodRun& run) {
-        std::int32_t number = 0;
-        run.readCommand(ddid::read_phys_software_rev_numeric);
-        // Each test reads the character anew, as the method's source does.
-        for (std::int32_t character : kDigitCharacters) {
-            if (run.getIntegerValue(character) >= '0' && run.getIntegerValue(character) < '9' + 1)
-                number = number * 10 + run.getIntegerValue(character) - '0';
-        }
-        run.putIntegerValue(ddid::phys_software_rev_numeric, number);
-        run.bodyCheckpoint();
-    });
-}
+const family::VariableRows ddrows::physical_numeric_revision{kVariables};
+const family::MethodRows ddrows::physical_numeric_revision_method{kGetNumericSoftwareRevision};

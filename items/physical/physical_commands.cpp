@@ -1,14 +1,14 @@
 // Commands of physical_block, and the block item itself.
-#include "command_family.h"
+#include "row_index.h"
 
-using namespace ddcommand;
+using namespace family;
 using namespace ddid;
 
 namespace {
 
 constexpr Block b = physicalBlock;
 
-constexpr Row kRows[] = {
+constexpr CommandRow kRows[] = {
     // Device-side identification, for the generator's own items.
     b.read(read__SKD__phys_device_man_id, 10, {var(__SKD__phys_device_man_id)}),
     b.read(read__SKD__phys_device_id, 11, {var(__SKD__phys_device_id)}),
@@ -93,68 +93,11 @@ constexpr Row kRows[] = {
     b.write(write_phys_pa_set_unit_to_bus, 45, {constant(1)}),
 };
 
+// The block item itself.
+constexpr BlockRow kBlock{ddid::physical_block, DDB_PHYSICAL};
+
 }  // namespace
 
-const Table ddcommand::kPhysicalCommands = {kRows, std::size(kRows)};
+const family::CommandRows ddrows::physical_commands{kRows};
 
-CDDObject* DeviceAttributeCalculation::calc_physical_block(std::int32_t, CDDObject* item) {
-    return fillBlock(item, DDB_PHYSICAL);
-}
-
-DD_COMMAND_CALC(read__SKD__phys_device_man_id)
-DD_COMMAND_CALC(read__SKD__phys_device_id)
-DD_COMMAND_CALC(read__SKD__software_rev)
-DD_COMMAND_CALC(read__SKD__profile_rev)
-DD_COMMAND_CALC(read_phys_software_rev_numeric)
-DD_COMMAND_CALC(read_phys_blk)
-DD_COMMAND_CALC(read_phys_st_rev)
-DD_COMMAND_CALC(read_phys_tag_desc)
-DD_COMMAND_CALC(write_phys_tag_desc)
-DD_COMMAND_CALC(read_phys_strategy)
-DD_COMMAND_CALC(write_phys_strategy)
-DD_COMMAND_CALC(read_phys_alert_key)
-DD_COMMAND_CALC(write_phys_alert_key)
-DD_COMMAND_CALC(read_phys_target_mode)
-DD_COMMAND_CALC(write_phys_target_mode)
-DD_COMMAND_CALC(read_phys_mode)
-DD_COMMAND_CALC(read_phys_alarm)
-DD_COMMAND_CALC(read_phys_software_rev)
-DD_COMMAND_CALC(read_phys_hardware_rev)
-DD_COMMAND_CALC(read_phys_device_man_id)
-DD_COMMAND_CALC(read_phys_device_id)
-DD_COMMAND_CALC(read_phys_device_ser_num)
-DD_COMMAND_CALC(read_phys_diagnosis)
-DD_COMMAND_CALC(read_phys_diagnosis_extension)
-DD_COMMAND_CALC(read_phys_diagnosis_mask)
-DD_COMMAND_CALC(read_phys_diagnosis_extension_mask)
-DD_COMMAND_CALC(read_phys_device_certification)
-DD_COMMAND_CALC(read_phys_write_locking)
-DD_COMMAND_CALC(write_phys_write_locking)
-DD_COMMAND_CALC(read_phys_factory_reset)
-DD_COMMAND_CALC(write_phys_factory_reset)
-DD_COMMAND_CALC(read_phys_descriptor)
-DD_COMMAND_CALC(write_phys_descriptor)
-DD_COMMAND_CALC(read_phys_message)
-DD_COMMAND_CALC(write_phys_message)
-DD_COMMAND_CALC(read_phys_install_date)
-DD_COMMAND_CALC(write_phys_install_date)
-DD_COMMAND_CALC(read_phys_local_operation_enable)
-DD_COMMAND_CALC(write_phys_local_operation_enable)
-DD_COMMAND_CALC(read_phys_ident_number)
-DD_COMMAND_CALC(write_phys_ident_number)
-DD_COMMAND_CALC(read_phys_hw_write_protection)
-DD_COMMAND_CALC(read_phys_matrix_error_code)
-DD_COMMAND_CALC(read_phys_matrix_last_error_code)
-DD_COMMAND_CALC(write_phys_matrix_last_error_code)
-DD_COMMAND_CALC(read_phys_bus_address)
-DD_COMMAND_CALC(read_phys_matrix_device_software_nr)
-DD_COMMAND_CALC(read_phys_pa_input_value)
-DD_COMMAND_CALC(read_phys_pa_select_v0h0)
-DD_COMMAND_CALC(write_phys_pa_select_v0h0)
-DD_COMMAND_CALC(read_phys_pa_profile_rev)
-DD_COMMAND_CALC(read_phys_pa_select_second_cyc_val)
-DD_COMMAND_CALC(write_phys_pa_select_second_cyc_val)
-DD_COMMAND_CALC(read_sensor_abgleich_code)
-DD_COMMAND_CALC(write_sensor_abgleich_code)
-DD_COMMAND_CALC(read_phys_pa_set_unit_to_bus)
-DD_COMMAND_CALC(write_phys_pa_set_unit_to_bus)
+const family::BlockRows ddrows::physical_block{kBlock};

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "item_ids.h"
-#include "method_family.h"
+#include "row_index.h"
 #include "method_run.h"
 
-using DAC = DeviceAttributeCalculation;
 using family::MethodOrder;
 using family::MethodRow;
 
@@ -22,23 +21,6 @@ constexpr char kWarmStartMessage[] =
     "Warm start|de|Warmstart|fr|D\xE9marrage \xE0 chaud|it|Avvio a caldo|sp|Arranque en caliente";
 constexpr char kResetPrompt[] = "Reset  |de|R\xFC" "cksetzen  |fr|Remise \xE0 z\xE9ro  |it|Reset  |es|Reset";
 
-constexpr MethodRow kMethods[] = {
-    {ddid::method_phys_factory_reset_params, DDA_ONLINE, 14, MethodOrder::ClassAccessLabel, kFactoryReset},
-    {ddid::method_phys_factory_reset_warm, DDA_ONLINE, 14, MethodOrder::ClassAccessLabel,
-     "Warm start  |de|Warmstart  |fr|D\xE9marrage \xE0 chaud  |it|Avvio a caldo  |es|Arranque en caliente"},
-    {ddid::method_phys_factory_reset_address, DDA_ONLINE, 14, MethodOrder::ClassAccessLabel,
-     "Reset Address to '126'  |de|R\xFC" "cksetzen der Adresse auf '126'  |fr|Remise de l'adresse \xE0 '126'  "
-     "|it|Riportare l'indirizzo su '126'  |es|Reponer direcci\xF3n a '126'"},
-    {ddid::method_phys_factory_reset_device_specific, DDA_ONLINE, 14, MethodOrder::ClassAccessLabel,
-     "Reset (device specific)  |de|R\xFC" "cksetzen (Ger\xE4tespezifisch)  |fr|Remise \xE0 z\xE9ro (sp\xE9" "cifique "
-     "\xE0 l'appareil)  |it|Reset (specifico per il tipo di dispositivo)  |es|Reset (espec\xED" "f. aparato)"},
-};
-
-template <std::int32_t Id>
-constexpr const MethodRow& row() {
-    return family::rowOf<kMethods, Id>();
-}
-
 // Sends the code that phys_factory_reset holds, then the closing checkpoints.
 void sendReset(MethodRun& run) {
     run.writeCommand(ddid::write_phys_factory_reset);
@@ -51,54 +33,46 @@ void sendReset(MethodRun& run, std::int32_t code) {
     sendReset(run);
 }
 
+void resetParams(MethodRun& run) {
+    run.acknowledge(kFactoryReset, {});
+    sendReset(run, 1);
+}
+
+void resetWarm(MethodRun& run) {
+    const std::int32_t iLen = 512;
+    const std::string sz = kWarmStartMessage;
+    run.acknowledge(sz.c_str(), {MethodLocal::text("sz", sz), MethodLocal::integer("iLen", iLen)});
+    sendReset(run, 2506);
+}
+
+void resetAddress(MethodRun& run) { sendReset(run, 2712); }
+
+void resetDeviceSpecific(MethodRun& run) {
+    // sz is never written: it is shown as the empty text.
+    const std::string sz;
+    run.editVariableValue(kResetPrompt, {MethodLocal::text("sz", sz)}, ddid::phys_factory_reset);
+    sendReset(run);
+}
+
+constexpr MethodRow reset(std::int32_t id) {
+    return MethodRow(id, DDA_ONLINE, ddclass::kContained).order(MethodOrder::ClassAccessLabel);
+}
+
+constexpr MethodRow kMethods[] = {
+    reset(ddid::method_phys_factory_reset_params).label(kFactoryReset).body(resetParams),
+    reset(ddid::method_phys_factory_reset_warm)
+        .label("Warm start  |de|Warmstart  |fr|D\xE9marrage \xE0 chaud  |it|Avvio a caldo  |es|Arranque en caliente")
+        .body(resetWarm),
+    reset(ddid::method_phys_factory_reset_address)
+        .label("Reset Address to '126'  |de|R\xFC" "cksetzen der Adresse auf '126'  |fr|Remise de l'adresse \xE0 '126'  "
+               "|it|Riportare l'indirizzo su '126'  |es|Reponer direcci\xF3n a '126'")
+        .body(resetAddress),
+    reset(ddid::method_phys_factory_reset_device_specific)
+        .label("Reset (device specific)  |de|R\xFC" "cksetzen (Ger\xE4tespezifisch)  |fr|Remise \xE0 z\xE9ro (sp\xE9" "cifique "
+               "\xE0 l'appareil)  |it|Reset (specifico per il tipo di dispositivo)  |es|Reset (espec\xED" "f. aparato)")
+        .body(resetDeviceSpecific),
+};
+
 }  // namespace
 
-CDDObject* DAC::calc_method_phys_factory_reset_params(std::int32_t context, CDDObject* item) {
-    return family::fillMethod(*this, context, item, row<ddid::method_phys_factory_reset_params>());
-}
-CDDObject* DAC::calc_method_phys_factory_reset_warm(std::int32_t context, CDDObject* item) {
-    return family::fillMethod(*this, context, item, row<ddid::method_phys_factory_reset_warm>());
-}
-CDDObject* DAC::calc_method_phys_factory_reset_address(std::int32_t context, CDDObject* item) {
-    return family::fillMethod(*this, context, item, row<ddid::method_phys_factory_reset_address>());
-}
-CDDObject* DAC::calc_method_phys_factory_reset_device_specific(std::int32_t context, CDDObject* item) {
-    return family::fillMethod(*this, context, item, row<ddid::method_phys_factory_reset_device_specific>());
-}
-
-std::int32_t DAC::run_method_phys_factory_reset_params(std::int32_t context, CDDObject* method,
-                                                       std::int32_t argument, bool noAbort,
-                                                       CalculationHost* runHost) {
-    return runMethodBody(*this, context, method, argument, noAbort, runHost, [](MethodRun& run) {
-        run.acknowledge(kFactoryReset, {});
-        sendReset(run, 1);
-    });
-}
-
-std::int32_t DAC::run_method_phys_factory_reset_warm(std::int32_t context, CDDObject* method,
-                                                     std::int32_t argument, bool noAbort, CalculationHost* runHost) {
-    return runMethodBody(*this, context, method, argument, noAbort, runHost, [](MethodRun& run) {
-        const std::int32_t iLen = 512;
-        const std::string sz = kWarmStartMessage;
-        run.acknowledge(sz.c_str(), {MethodLocal::text("sz", sz), MethodLocal::integer("iLen", iLen)});
-        sendReset(run, 2506);
-    });
-}
-
-std::int32_t DAC::run_method_phys_factory_reset_address(std::int32_t context, CDDObject* method,
-                                                        std::int32_t argument, bool noAbort,
-                                                        CalculationHost* runHost) {
-    return runMethodBody(*this, context, method, argument, noAbort, runHost,
-                         [](MethodRun& run) { sendReset(run, 2712); });
-}
-
-std::int32_t DAC::run_method_phys_factory_reset_device_specific(std::int32_t context, CDDObject* method,
-                                                                std::int32_t argument, bool noAbort,
-                                                                CalculationHost* runHost) {
-    return runMethodBody(*this, context, method, argument, noAbort, runHost, [](MethodRun& run) {
-        // sz is never written: it is shown as the empty text.
-        const std::string sz;
-        run.editVariableValue(kResetPrompt, {MethodLocal::text("sz", sz)}, ddid::phys_factory_reset);
-        sendReset(run);
-    });
-}
+const family::MethodRows ddrows::physical_reset_methods{kMethods};

@@ -4,11 +4,9 @@
 // range among the host's values, online by the device's own switch followed
 // by reading the output scale back.
 #include "item_ids.h"
-#include "method_family.h"
+#include "row_index.h"
 #include "method_run.h"
-#include "variable_family.h"
 
-using DAC = DeviceAttributeCalculation;
 using family::ActionKind;
 using family::EnumRow;
 using family::MethodOrder;
@@ -35,70 +33,40 @@ constexpr VariableRow kVariables[] = {
     confirmation(ddid::phys_pa_set_unit_to_bus_online, ddid::set_unit_to_bus_online_post_edit),
 };
 
-constexpr MethodRow kMethods[] = {
-    {ddid::set_unit_to_bus_offline_post_edit, DDA_OFFLINE, 14, MethodOrder::ClassLabelAccess, kSetUnitToBus},
-    {ddid::set_unit_to_bus_online_post_edit, DDA_ONLINE, 14, MethodOrder::ClassLabelAccess, kSetUnitToBus},
-};
-
-template <std::int32_t Id>
-constexpr const VariableRow& variableRow() {
-    return family::rowOf<kVariables, Id>();
-}
-
-template <std::int32_t Id>
-constexpr const MethodRow& methodRow() {
-    return family::rowOf<kMethods, Id>();
-}
-
 // The value travels as a float, unit codes included.
 void copyFloat(MethodRun& run, std::int32_t from, std::int32_t to) {
     const float value = run.getFloatValue(from);
     run.putFloatValue(to, value);
 }
 
-}  // namespace
-
-CDDObject* DAC::calc_phys_pa_set_unit_to_bus(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, variableRow<ddid::phys_pa_set_unit_to_bus>());
-}
-CDDObject* DAC::calc_phys_pa_set_unit_to_bus_offline(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, variableRow<ddid::phys_pa_set_unit_to_bus_offline>());
-}
-CDDObject* DAC::calc_phys_pa_set_unit_to_bus_online(std::int32_t context, CDDObject* item) {
-    return family::fillVariable(*this, context, item, variableRow<ddid::phys_pa_set_unit_to_bus_online>());
-}
-
-CDDObject* DAC::calc_set_unit_to_bus_offline_post_edit(std::int32_t context, CDDObject* item) {
-    return family::fillMethod(*this, context, item, methodRow<ddid::set_unit_to_bus_offline_post_edit>());
-}
-CDDObject* DAC::calc_set_unit_to_bus_online_post_edit(std::int32_t context, CDDObject* item) {
-    return family::fillMethod(*this, context, item, methodRow<ddid::set_unit_to_bus_online_post_edit>());
-}
-
 // Without linearisation the output shows the sensor's unit, otherwise the
 // primary value's; the range follows the PV scale.
-std::int32_t DAC::run_set_unit_to_bus_offline_post_edit(std::int32_t context, CDDObject* method,
-                                                        std::int32_t argument, bool noAbort,
-                                                        CalculationHost* runHost) {
-    return runMethodBody(*this, context, method, argument, noAbort, runHost, [](MethodRun& run) {
-        if (run.getIntegerValue(ddid::trans1_lin_type) != 0)
-            copyFloat(run, ddid::trans1_primary_value_unit, ddid::func1_AI_out_unit);
-        else
-            copyFloat(run, ddid::trans1_sensor_unit, ddid::func1_AI_out_unit);
-        copyFloat(run, ddid::func1_AI_pv_lower_range_value, ddid::func1_AI_out_lower_range_value);
-        copyFloat(run, ddid::func1_AI_pv_upper_range_value, ddid::func1_AI_out_upper_range_value);
-        run.bodyCheckpoint();
-    });
+void setUnitToBusOffline(MethodRun& run) {
+    if (run.getIntegerValue(ddid::trans1_lin_type) != 0)
+        copyFloat(run, ddid::trans1_primary_value_unit, ddid::func1_AI_out_unit);
+    else
+        copyFloat(run, ddid::trans1_sensor_unit, ddid::func1_AI_out_unit);
+    copyFloat(run, ddid::func1_AI_pv_lower_range_value, ddid::func1_AI_out_lower_range_value);
+    copyFloat(run, ddid::func1_AI_pv_upper_range_value, ddid::func1_AI_out_upper_range_value);
+    run.bodyCheckpoint();
 }
 
 // The device switches its output unit itself; the output scale is read back
 // afterwards, unit and decimal point first.
-std::int32_t DAC::run_set_unit_to_bus_online_post_edit(std::int32_t context, CDDObject* method,
-                                                       std::int32_t argument, bool noAbort,
-                                                       CalculationHost* runHost) {
-    return runMethodBody(*this, context, method, argument, noAbort, runHost, [](MethodRun& run) {
-        run.writeCommand(ddid::write_phys_pa_set_unit_to_bus);
-        run.readCommand(ddid::read_func1_AI_out_scale_2);
-        run.readCommand(ddid::read_func1_AI_out_scale);
-    });
+void setUnitToBusOnline(MethodRun& run) {
+    run.writeCommand(ddid::write_phys_pa_set_unit_to_bus);
+    run.readCommand(ddid::read_func1_AI_out_scale_2);
+    run.readCommand(ddid::read_func1_AI_out_scale);
 }
+
+constexpr MethodRow kMethods[] = {
+    MethodRow(ddid::set_unit_to_bus_offline_post_edit, DDA_OFFLINE, ddclass::kContained)
+        .order(MethodOrder::ClassLabelAccess).label(kSetUnitToBus).body(setUnitToBusOffline),
+    MethodRow(ddid::set_unit_to_bus_online_post_edit, DDA_ONLINE, ddclass::kContained)
+        .order(MethodOrder::ClassLabelAccess).label(kSetUnitToBus).body(setUnitToBusOnline),
+};
+
+}  // namespace
+
+const family::VariableRows ddrows::physical_unit_to_bus{kVariables};
+const family::MethodRows ddrows::physical_unit_to_bus_methods{kMethods};

@@ -1,15 +1,15 @@
 // Commands of transducer_block_1 (profile and manufacturer-specific
 // parameters), and the block item itself.
-#include "command_family.h"
+#include "row_index.h"
 
-using namespace ddcommand;
+using namespace family;
 using namespace ddid;
 
 namespace {
 
 constexpr Block b = transducerBlock;
 
-constexpr Row kRows[] = {
+constexpr CommandRow kRows[] = {
     // Profile parameters.
     b.read(read_trans1_blk, 0,
            {var(trans1_blk_reserve), var(trans1_blk_object), var(trans1_blk_parent_class), var(trans1_blk_class),
@@ -105,85 +105,11 @@ constexpr Row kRows[] = {
     b.read(read_trans1_biased_pressure, 70, {var(trans1_biased_pressure)}),
 };
 
+// The block item itself.
+constexpr BlockRow kBlock{ddid::transducer_block_1, DDB_TRANSDUCER};
+
 }  // namespace
 
-const Table ddcommand::kTransducerCommands = {kRows, std::size(kRows)};
+const family::CommandRows ddrows::transducer_commands{kRows};
 
-CDDObject* DeviceAttributeCalculation::calc_transducer_block_1(std::int32_t, CDDObject* item) {
-    return fillBlock(item, DDB_TRANSDUCER);
-}
-
-DD_COMMAND_CALC(read_trans1_blk)
-DD_COMMAND_CALC(read_trans1_st_rev)
-DD_COMMAND_CALC(read_trans1_tag_desc)
-DD_COMMAND_CALC(write_trans1_tag_desc)
-DD_COMMAND_CALC(read_trans1_strategy)
-DD_COMMAND_CALC(write_trans1_strategy)
-DD_COMMAND_CALC(read_trans1_alert_key)
-DD_COMMAND_CALC(write_trans1_alert_key)
-DD_COMMAND_CALC(read_trans1_target_mode)
-DD_COMMAND_CALC(write_trans1_target_mode)
-DD_COMMAND_CALC(read_trans1_mode)
-DD_COMMAND_CALC(read_trans1_alarm)
-DD_COMMAND_CALC(read_trans1_sensor_value)
-DD_COMMAND_CALC(read_trans1_sensor_high_limit)
-DD_COMMAND_CALC(read_trans1_sensor_low_limit)
-DD_COMMAND_CALC(read_trans1_cal_point_hi)
-DD_COMMAND_CALC(write_trans1_cal_point_hi)
-DD_COMMAND_CALC(read_trans1_cal_point_lo)
-DD_COMMAND_CALC(write_trans1_cal_point_lo)
-DD_COMMAND_CALC(read_trans1_cal_min_span)
-DD_COMMAND_CALC(read_trans1_sensor_unit)
-DD_COMMAND_CALC(write_trans1_sensor_unit)
-DD_COMMAND_CALC(read_trans1_trimmed_value)
-DD_COMMAND_CALC(read_trans1_sensor_type)
-DD_COMMAND_CALC(read_trans1_sensor_ser_num)
-DD_COMMAND_CALC(read_trans1_primary)
-DD_COMMAND_CALC(read_trans1_primary_value_unit)
-DD_COMMAND_CALC(write_trans1_primary_value_unit)
-DD_COMMAND_CALC(read_trans1_primary_value_type)
-DD_COMMAND_CALC(write_trans1_primary_value_type)
-DD_COMMAND_CALC(read_trans1_proc_conn_type)
-DD_COMMAND_CALC(write_trans1_proc_conn_type)
-DD_COMMAND_CALC(read_trans1_secondary_value_1)
-DD_COMMAND_CALC(read_trans1_secondary_value_1_unit)
-DD_COMMAND_CALC(write_trans1_secondary_value_1_unit)
-DD_COMMAND_CALC(read_trans1_secondary_value_2)
-DD_COMMAND_CALC(read_trans1_secondary_value_2_unit)
-DD_COMMAND_CALC(write_trans1_secondary_value_2_unit)
-DD_COMMAND_CALC(read_trans1_lin_type)
-DD_COMMAND_CALC(write_trans1_lin_type)
-DD_COMMAND_CALC(read_trans1_scale_in_lower_value)
-DD_COMMAND_CALC(write_trans1_scale_in_lower_value)
-DD_COMMAND_CALC(read_trans1_scale_in_upper_value)
-DD_COMMAND_CALC(write_trans1_scale_in_upper_value)
-DD_COMMAND_CALC(read_trans1_max_sensor_value)
-DD_COMMAND_CALC(write_trans1_max_sensor_value)
-DD_COMMAND_CALC(read_trans1_min_sensor_value)
-DD_COMMAND_CALC(write_trans1_min_sensor_value)
-DD_COMMAND_CALC(read_trans1_max_temperature)
-DD_COMMAND_CALC(write_trans1_max_temperature)
-DD_COMMAND_CALC(read_trans1_min_temperature)
-DD_COMMAND_CALC(write_trans1_min_temperature)
-DD_COMMAND_CALC(read_trans1_meas_begin)
-DD_COMMAND_CALC(write_trans1_meas_begin)
-DD_COMMAND_CALC(read_trans1_meas_end)
-DD_COMMAND_CALC(write_trans1_meas_end)
-DD_COMMAND_CALC(read_trans1_auto_meas_begin)
-DD_COMMAND_CALC(write_trans1_auto_meas_begin)
-DD_COMMAND_CALC(read_trans1_auto_meas_end)
-DD_COMMAND_CALC(write_trans1_auto_meas_end)
-DD_COMMAND_CALC(read_trans1_bias_press)
-DD_COMMAND_CALC(write_trans1_bias_press)
-DD_COMMAND_CALC(read_trans1_auto_bias_press)
-DD_COMMAND_CALC(write_trans1_auto_bias_press)
-DD_COMMAND_CALC(read_trans1_damping)
-DD_COMMAND_CALC(write_trans1_damping)
-DD_COMMAND_CALC(read_trans1_sensor_trim_off)
-DD_COMMAND_CALC(write_trans1_sensor_trim_off)
-DD_COMMAND_CALC(read_trans1_sensor_tab_index)
-DD_COMMAND_CALC(write_trans1_sensor_tab_index)
-DD_COMMAND_CALC(read_trans1_sensor_tab_value)
-DD_COMMAND_CALC(write_trans1_sensor_tab_value)
-DD_COMMAND_CALC(read_trans1_sensor_trim_off_value)
-DD_COMMAND_CALC(read_trans1_biased_pressure)
+const family::BlockRows ddrows::transducer_block_1{kBlock};
