@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "row_index.h"
+
 namespace family {
 
 namespace {
@@ -126,7 +128,7 @@ private:
 CDDObject* fillMenu(const DeviceAttributeCalculation& calc, std::int32_t context, CDDObject* item,
                     const MenuRow& row) {
     auto* menu = dynamic_cast<CDDMenu*>(item);
-    if (!menu) return item;
+    if (!menu || !rowFits(item, row.id)) return item;
     MenuFill(calc, context, *menu, row).run();
     return item;
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "row_index.h"
+
 namespace family {
 
 namespace {
@@ -229,7 +231,7 @@ private:
 CDDObject* fillVariable(const DeviceAttributeCalculation& calc, std::int32_t context, CDDObject* item,
                         const VariableRow& row) {
     auto* variable = dynamic_cast<CDDVariable*>(item);
-    if (!variable) return item;
+    if (!variable || !rowFits(item, row.id)) return item;
     VariableFill(calc, context, *variable, row).run();
     return item;
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "module_fixture.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ TEST(CatalogueBuild, RegistersEveryItemKindByKindInIdOrder) {
     EXPECT_EQ(m.host.catalogue().addCount(), 880);
     // A sink for every hand-over: 880 items, 242 request and 242 reply sets,
     // one for the whole unit-dependency pass.
-    EXPECT_EQ(ddtest::countOps("host.getCatalogueSink"), 880u + 484u + 1u);
-    EXPECT_EQ(ddtest::countOps("sink.putUnitDependencySet"), 334u);
+    EXPECT_EQ(ddtest::count("host.getCatalogueSink"), 880u + 484u + 1u);
+    EXPECT_EQ(ddtest::count("sink.putUnitDependencySet"), 334u);
 }
 
 TEST(CatalogueBuild, DefinitionsCarryTheRegister) {
@@ -79,7 +79,7 @@ TEST(CatalogueBuild, RegisteredVariablesCarryTypeAndAllClassFlags) {
         EXPECT_EQ(v->classes().setCodes(), r.classes) << r.id;
     }
     // All 19 flags are set explicitly for each variable, in code order.
-    EXPECT_EQ(ddtest::countOps("CDDVariableClass::putClassInfo"), 334u * 19u);
+    EXPECT_EQ(ddtest::count("CDDVariableClass::putClassInfo"), 334u * 19u);
     const auto calls = ddtest::journal("CDDVariableClass::putClassInfo");
     EXPECT_EQ(calls[0], "CDDVariableClass::putClassInfo(0,false)");
     EXPECT_EQ(calls[14], "CDDVariableClass::putClassInfo(14,true)");

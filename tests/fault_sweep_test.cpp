@@ -4,7 +4,7 @@
 // Nothing may crash or leak, and the next request must work.
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "module_fixture.h"
 
 namespace {
 

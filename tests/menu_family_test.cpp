@@ -1,12 +1,12 @@
 // The menu family driven with synthetic rows through the recording host:
 // access placements, plain, qualified and member entries, conditional groups
 // that nest, and a label from a value.
-#include "family_fixture.h"
+#include "module_fixture.h"
 #include "menu_family.h"
 
 namespace {
 
-using namespace familytest;
+using namespace ddtest;
 using namespace family;
 
 using Lines = std::vector<std::string>;
@@ -17,7 +17,7 @@ constexpr std::int32_t kAbort = ddid::local_abort;
 
 const char kV0H0[] = "V0H0   Measured Value  |de|V0H0   Me\xDFwert";
 
-class MenuFamily : public FamilyFixture {
+class MenuFamily : public ModuleTest {
 protected:
     MenuFamily() {
         storeCollection(ddid::profil_par, {{"std_V0H0", ddid::trans1_primary_value, kV0H0, ""},

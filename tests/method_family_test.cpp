@@ -1,12 +1,12 @@
 // The method family driven with synthetic rows: each order of the first
 // attribute calls, the label set once, help only where the row has one, and
 // the validity asked of the calculation object.
-#include "family_fixture.h"
+#include "module_fixture.h"
 #include "method_family.h"
 
 namespace {
 
-using namespace familytest;
+using namespace ddtest;
 using namespace family;
 
 using Lines = std::vector<std::string>;
@@ -25,7 +25,7 @@ Lines join(std::initializer_list<Lines> parts) {
     return out;
 }
 
-class MethodFamily : public FamilyFixture {};
+class MethodFamily : public ModuleTest {};
 
 TEST_F(MethodFamily, EachOrderOfTheFirstCalls) {
     constexpr std::int32_t id = ddid::method_phys_factory_reset_params;

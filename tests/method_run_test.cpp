@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "method_run.h"
-#include "test_support.h"
+#include "module_fixture.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ TEST(MethodRun, NamedParameterOfTheTableEntryMethod) {
             method.getDefinition()->getNamedParameters()->Add(CDDNamedVariant(c.name, CDDCommonVariant(c.integer)));
         ddtrace::Scope scope;
         EXPECT_EQ(m.calc->executeMethod(1, &method, 0, false), c.result);
-        EXPECT_EQ(ddtest::countOps("sink.getCurrentValue"), c.valueReads);
+        EXPECT_EQ(ddtest::count("sink.getCurrentValue"), c.valueReads);
         EXPECT_EQ(m.host.errors().size(), c.errors);
         if (c.errors) {
             EXPECT_EQ(m.host.errors()[0].rfind(":   0,  0 : ", 0), 0u);

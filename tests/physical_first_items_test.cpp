@@ -1,16 +1,15 @@
 // The physical block's first items through the calculation object: the
 // identification and software-revision variables, the block's menus, the
 // reset methods and GetNumericSoftwareRevision, each by a few telling facts.
-#include "family_fixture.h"
-#include "text_rules.h"
+#include "module_fixture.h"
 
 namespace {
 
-using namespace familytest;
+using namespace ddtest;
 
 using Lines = std::vector<std::string>;
 
-class PhysicalFirstItems : public FamilyFixture {
+class PhysicalFirstItems : public ModuleTest {
 protected:
     std::vector<std::string> entries(const CDDMenu& menu) const {
         std::vector<std::string> out;
@@ -93,95 +92,6 @@ TEST_F(PhysicalFirstItems, LabelsHelpAndHostCallsOfTheVariables) {
             << id;
         EXPECT_EQ(v->type()->defaultValue().has_value(), id == ddid::phys_software_rev_numeric) << id;
     }
-}
-
-// The texts a filled variable carries: label, help, constant unit and the
-// descriptions and helps of its rows.
-std::vector<std::string> texts(const CDDVariable& v) {
-    std::vector<std::string> out;
-    for (const auto* t : {&v.label(), &v.help(), &v.constantUnit()})
-        if (t->has_value()) out.push_back((*t)->str());
-    if (!v.type()) return out;
-    for (const CDDEnumerator& e : v.type()->enumerators().items()) {
-        out.push_back(e.description().str());
-        out.push_back(e.help().str());
-    }
-    for (const CDDBitEnumerator& e : v.type()->bitEnumerators().items()) {
-        out.push_back(e.description().str());
-        out.push_back(e.help().str());
-    }
-    return out;
-}
-
-// Every variable that is built agrees with its registration: the same type
-// code (but for the three the register notes, whose functions set another)
-// and exactly the classes of its mask, set in ascending order; and every text
-// it carries keeps the module's text rule.
-TEST_F(PhysicalFirstItems, BuiltVariablesAgreeWithTheirRegistration) {
-    struct TypeException {
-        std::int32_t id;
-        enumDDVariableType calculated;
-    };
-    const TypeException typeExceptions[] = {{ddid::func1_AI_blk_profile, DDV_ENUMERATED},
-                                            {ddid::func1_AI_blk_profile_rev, DDV_ENUMERATED},
-                                            {ddid::func1_AI_blk_reserve, DDV_UNSIGNED}};
-    std::size_t built = 0;
-    for (const ddreg::ItemInfo& info : ddreg::kItems) {
-        if (info.kind != DDO_VARIABLE) continue;
-        auto v = calculate<CDDVariable>(info.id);
-        if (!v->attributesAvailable()) continue;  // still pending
-        ++built;
-        const auto exception = std::find_if(std::begin(typeExceptions), std::end(typeExceptions),
-                                            [&](const TypeException& e) { return e.id == info.id; });
-        if (exception == std::end(typeExceptions)) {
-            EXPECT_EQ(v->type()->code(), info.variableType) << info.name;
-        } else {
-            EXPECT_EQ(v->type()->code(), exception->calculated) << info.name;
-            EXPECT_NE(info.variableType, exception->calculated) << info.name;
-        }
-        std::vector<std::int32_t> classes;
-        for (const ddtrace::Entry& e : ddtrace::entries())
-            if (e.op == "CDDVariableClass::putClassInfo" && e.args.find("true") != std::string::npos)
-                classes.push_back(std::stoi(e.args));
-        std::vector<std::int32_t> mask;
-        for (std::int32_t code = 0; code < 19; ++code)
-            if ((info.classMask >> code) & 1u) mask.push_back(code);
-        if (classes.size() > mask.size()) classes.erase(classes.begin(), classes.end() - mask.size());
-        EXPECT_EQ(classes, mask) << info.name;
-        for (const std::string& text : texts(*v)) {
-            // The description writes this one confirmation without the blanks
-            // before its tag; it is kept as it stands.
-            if (text == "confirm|de|Best\xE4tigen") continue;
-            EXPECT_EQ(ddtest::textFault(text), "") << info.name << ": " << text;
-        }
-    }
-    EXPECT_GE(built, 80u);
-}
-
-TEST(TextRule, FindsTheFaultsOfAText) {
-    struct Case {
-        const char* text;
-        bool good;
-    };
-    const Case cases[] = {
-        {"Pressure  |de|Druck", true},
-        {"R\xE9vision DD  |de|DD-Revision  |fr|R\xE9vision DD  |it|Revisione DD  |es|Revisi\xF3n DD ", true},
-        {"  |es|Error de medici\xF3n. ", true},
-        {"TAG  |fr|Rep\xE8re  |it|TAG", true},
-        {"", true},
-        {"Pressure |de|Druck", false},
-        {"|de|Druck", false},
-        {"A  |fr|B  |de|C", false},
-        {"A  |de|B  |de|C", false},
-        {"A  |sp|B", true},
-        {"A |sp|B", false},
-        {"A | B", false},
-        {"R\xC3\xA9vision", false},
-        {"Euro \x80", false},
-        {"two\nlines", true},
-        {"tab\there", false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ddtest::textFault(c.text).empty(), c.good) << c.text;
 }
 
 TEST_F(PhysicalFirstItems, MenusByTheirTellingFacts) {

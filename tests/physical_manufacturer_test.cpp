@@ -2,16 +2,16 @@
 // enumerations, the page that gathers the parameters, and the unit-to-bus
 // switch with its two methods: telling facts through the calculation object,
 // and the methods as scenarios on the recording host.
-#include "family_fixture.h"
-#include "physical/pa_status.h"
+#include "module_fixture.h"
+#include "pa_status.h"
 
 namespace {
 
-using namespace familytest;
+using namespace ddtest;
 
 using Lines = std::vector<std::string>;
 
-class PhysicalSpecific : public FamilyFixture {
+class PhysicalSpecific : public ModuleTest {
 protected:
     // None of these items asks the host anything.
     template <class T>

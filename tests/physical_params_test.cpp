@@ -7,64 +7,15 @@
 #include <sstream>
 
 #include "build_settings.h"
-#include "family_fixture.h"
+#include "module_fixture.h"
 
 namespace {
 
-using namespace familytest;
+using namespace ddtest;
 
 using Lines = std::vector<std::string>;
 
-std::string hex(const std::string& decimal) {
-    std::ostringstream text;
-    text << "0x" << std::uppercase << std::hex << std::stoul(decimal);
-    return text.str();
-}
-
-// The calls of the last calculation that fix a variable's shape, in order
-// and in short: "class 12 type 4 size 1 maxEnum 4 rows 1,4 default int:1
-// ask _SKDGSD_ChannelProtectionSlot01 write read". Masks are written in hex.
-std::string shape() {
-    static const std::map<std::string, std::string> kWords = {
-        {"CDDVariable::setTypeInfo", "type"},    {"CDDType::putSize", "size"},
-        {"CDDType::putScalingFactor", "scale"},  {"CDDType::putDisplayFormat", "display"},
-        {"CDDType::putEditFormat", "edit"},      {"CDDType::putMaxRangeNo", "ranges"},
-        {"CDDType::putMaxEnumIndex", "maxEnum"}, {"CDDType::putDefaultValue", "default"},
-    };
-    std::string out, rows;
-    auto put = [&](const std::string& word) {
-        if (word.empty()) return;
-        out += (out.empty() ? "" : " ") + word;
-    };
-    for (const ddtrace::Entry& e : ddtrace::entries()) {
-        if (e.op == "CDDEnumeratorSet::Add" || e.op == "CDDBitEnumeratorSet::Add") {
-            rows += (rows.empty() ? "" : ",") + (e.op == "CDDBitEnumeratorSet::Add" ? hex(e.args) : e.args);
-            continue;
-        }
-        std::string word;
-        const auto known = kWords.find(e.op);
-        if (known != kWords.end())
-            word = known->second + " " + e.args;
-        else if (e.op == "CDDVariableClass::putClassInfo" && e.args.find("true") != std::string::npos)
-            word = "class " + e.args.substr(0, e.args.find(','));
-        else if (e.op == "CDDType::putMaxBitEnumIndex")
-            word = "maxBits " + hex(e.args);
-        else if (e.op == "CDDVariable::putHandling" && e.args == "1,true")
-            word = "read";
-        else if (e.op == "CDDVariable::putHandling" && e.args == "0,true")
-            word = "write";
-        else if (e.op.rfind("sink.", 0) == 0)
-            word = "ask " + e.args.substr(e.args.find(',') + 1);
-        if (word.empty()) continue;
-        if (!rows.empty()) put("rows " + rows);
-        rows.clear();
-        put(word);
-    }
-    if (!rows.empty()) put("rows " + rows);
-    return out;
-}
-
-class PhysicalParams : public FamilyFixture {
+class PhysicalParams : public ModuleTest {
 protected:
     struct Telling {
         std::int32_t id;

@@ -3,11 +3,11 @@
 // and the primary-value unit whose list, default and write access follow the
 // linearisation type, read exactly three times a request.
 #include "unit_codes.h"
-#include "family_fixture.h"
+#include "module_fixture.h"
 
 namespace {
 
-using namespace familytest;
+using namespace ddtest;
 
 using Lines = std::vector<std::string>;
 using Codes = std::vector<std::int32_t>;
@@ -33,7 +33,7 @@ std::string tags(const CStrPP& text) {
     return out;
 }
 
-class UnitVariables : public FamilyFixture {
+class UnitVariables : public ModuleTest {
 protected:
     void setLinType(const CDDCommonVariant& value) { host.setValue("trans1_lin_type", value); }
 

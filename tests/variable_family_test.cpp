@@ -1,11 +1,11 @@
 // The variable family driven with synthetic rows through the recording host:
 // the exact calls of each step and order, and the reads of forms a to f.
-#include "family_fixture.h"
+#include "module_fixture.h"
 #include "variable_family.h"
 
 namespace {
 
-using namespace familytest;
+using namespace ddtest;
 using namespace family;
 
 using Lines = std::vector<std::string>;
@@ -35,7 +35,7 @@ const std::string kReadQuality = "sink.getCurrentValue(77,func1_AI_out_status_qu
 const std::string kReadPoint = "sink.getCurrentValue(77,func1_AI_out_decimal_point)";
 const std::string kReadItem = "sink.getCurrentValue(77,phys_st_rev)";
 
-class VariableFamily : public FamilyFixture {
+class VariableFamily : public ModuleTest {
 protected:
     // Fills a variable of item kItem from the row with the journal on; the
     // filled object stays in `variable`.

@@ -9,9 +9,9 @@ using family::VariableRow;
 namespace {
 
 constexpr VariableRow kFillers[] = {
-    VariableRow(ddid::dummy_2bytes_value, DDV_UNSIGNED, 2).classes(14),
-    VariableRow(ddid::dummy_1byte_value, DDV_UNSIGNED, 1).classes(14),
-    VariableRow(ddid::dummy_float_value, DDV_FLOAT).classes(14),
+    VariableRow(ddid::dummy_2bytes_value, DDV_UNSIGNED, 2).classes(ddclass::kContained),
+    VariableRow(ddid::dummy_1byte_value, DDV_UNSIGNED, 1).classes(ddclass::kContained),
+    VariableRow(ddid::dummy_float_value, DDV_FLOAT).classes(ddclass::kContained),
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ using family::VariableRow;
 
 namespace {
 
-constexpr std::int32_t kLocal = 12;
+using ddclass::kLocal;
 
 constexpr VariableRow integer(std::int32_t id, const char* label, std::int32_t size, std::int32_t value) {
     return VariableRow(id, DDV_INTEGER, size).label(label).classes(kLocal).defaults(Value::integer(value));

@@ -11,8 +11,6 @@ using family::EnumRow;
 using family::Value;
 using family::VariableRow;
 using physical::blockParameter;
-using physical::kCommandCarried;
-using physical::kDynamic;
 
 namespace {
 
@@ -97,7 +95,7 @@ constexpr VariableRow kVariables[] = {
                    "  |fr|Information d'\xE9tat d\xE9taill\xE9" "e sur l'\xE9tat de fonctionnement de l'appareil de terrain. \xC9tat de l'appareil (et non du process)."
                    "  |it|Informazioni di stato dettagliate sulle condizioni di funzionamento dell'apparecchio da campo. Stato dell'apparecchio (non del processo)."
                    "  |es|Informaci\xF3n de estado detallada sobre las condiciones de funcionamiento del aparato de campo. Estado del aparato (no del proceso).")
-        .classes(kDynamic, kCommandCarried)
+        .classes(ddclass::kDynamic, ddclass::kContained)
         .maxEnum(0)
         .defaults(Value::integer(0))
         .rows(kDiagnosis)
@@ -119,7 +117,7 @@ constexpr VariableRow kVariables[] = {
                    "  |fr|informations suppl\xE9mentaires de l'appareil, sp\xE9" "cifiques au constructeur, cod\xE9" "es bit par bit. Plusieurs messages possibles simultan\xE9ment."
                    "  |it|informazioni aggiuntive dell'apparecchio, specifiche del costruttore, codificate bit per bit. Sono possibili pi\xF9 messaggi contemporaneamente."
                    "  |es|informaci\xF3n adicional del aparato, espec\xED" "fica del fabricante, codificada bit a bit. Son posibles varios mensajes a la vez.")
-        .classes(kDynamic, kCommandCarried)
+        .classes(ddclass::kDynamic, ddclass::kContained)
         .read(),
     blockParameter(ddid::phys_diagnosis_extension_mask, DDV_STRING, 6,
                    "Extended Diagnosis Mask  |de|Erweiterte Diagnosemaske  |fr|Masque de diagnostic \xE9tendu  |it|Maschera dettagliata di diagnostica   |es|M\xE1scara detallada de diagn\xF3stico",

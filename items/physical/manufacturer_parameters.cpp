@@ -5,7 +5,7 @@
 // them in matrix order.
 #include "item_ids.h"
 #include "row_index.h"
-#include "physical/pa_status.h"
+#include "pa_status.h"
 
 using family::EnumRow;
 using family::MenuEntry;
@@ -179,42 +179,42 @@ constexpr char kQualityHelp[] =
 constexpr VariableRow kVariables[] = {
     VariableRow(ddid::trans1_sensor_type, DDV_ENUMERATED, 2)
         .label("Sensor Type  |de|Sensor Typ  |fr|Type de transmetteur  |it|Tipo di traduttore  |es|Tipo de sensor")
-        .help(kSensorTypeHelp).classes(14).maxEnum(253).rows(kSensorTypes).read(),
+        .help(kSensorTypeHelp).classes(ddclass::kContained).maxEnum(253).rows(kSensorTypes).read(),
     VariableRow(ddid::trans1_sensor_ser_num, DDV_UNSIGNED, 4)
         .label("Sensor Serial Number  |de|Sensor-Seriennummer  |fr|Num\xE9ro de s\xE9rie du capteur  |it|Numero di "
                "serie del trasduttore  |es|N\xFAmero de serie del sensor")
-        .help(kSensorSerialNumberHelp).classes(14).format("8u").read(),
+        .help(kSensorSerialNumberHelp).classes(ddclass::kContained).format("8u").read(),
     VariableRow(ddid::phys_matrix_error_code, DDV_ENUMERATED, 2)
-        .label("V2H0   Diagnostic Code  |de|V2H0   Diagnose Code").help(kDiagnosticHelp).classes(9, 10)
+        .label("V2H0   Diagnostic Code  |de|V2H0   Diagnose Code").help(kDiagnosticHelp).classes(ddclass::kDynamic, ddclass::kDiagnostic)
         .maxEnum(0).defaults(Value::integer(0)).rows(kDiagnosticCodes).read(),
     VariableRow(ddid::phys_matrix_last_error_code, DDV_ENUMERATED, 2)
-        .label("V2H1   Last Diagnostic Code  |de|V2H1   Letzter Diagnose Code").help(kDiagnosticHelp).classes(14)
+        .label("V2H1   Last Diagnostic Code  |de|V2H1   Letzter Diagnose Code").help(kDiagnosticHelp).classes(ddclass::kContained)
         .maxEnum(0).defaults(Value::integer(0)).rows(kDiagnosticCodes).readWrite(),
     VariableRow(ddid::phys_bus_address, DDV_UNSIGNED, 1)
-        .label("V9H4   Instrument Address  |de|V9H4   Ger\xE4teadresse").help("").classes(14)
+        .label("V9H4   Instrument Address  |de|V9H4   Ger\xE4teadresse").help("").classes(ddclass::kContained)
         .defaults(Value::integer(0)).read(),
     VariableRow(ddid::phys_matrix_device_software_nr, DDV_UNSIGNED, 2)
-        .label("V2H2   Software No.  |de|V2H2   Software Nummer").help("").classes(14)
+        .label("V2H2   Software No.  |de|V2H2   Software Nummer").help("").classes(ddclass::kContained)
         .defaults(Value::integer(8220)).read(),
     VariableRow(ddid::phys_pa_input_value, DDV_FLOAT)
-        .label("V6H6   Display Value  |de|V6H6   Eingelesener Wert").help("").classes(9, 14)
+        .label("V6H6   Display Value  |de|V6H6   Eingelesener Wert").help("").classes(ddclass::kDynamic, ddclass::kContained)
         .defaults(Value::real(0.0)).read(),
     VariableRow(ddid::phys_pa_input_value_ui1, DDV_ENUMERATED, 1)
         .label("Quality  |de|Qualit\xE4t  |fr|Qualit\xE9  |it|Qualit\xE0  |es|Calidad").help(kQualityHelp)
-        .classes(9, 14).maxEnum(0).defaults(Value::integer(0)).rows(pastatus::kQuality).read(),
+        .classes(ddclass::kDynamic, ddclass::kContained).maxEnum(0).defaults(Value::integer(0)).rows(pastatus::kQuality).read(),
     VariableRow(ddid::phys_pa_input_value_ui1_limit, DDV_ENUMERATED, 1)
-        .label("Status  |de|Status  |fr|Etat  |it|Stato  |es|Status").help(kQualityHelp).classes(9, 14)
+        .label("Status  |de|Status  |fr|Etat  |it|Stato  |es|Status").help(kQualityHelp).classes(ddclass::kDynamic, ddclass::kContained)
         .maxEnum(3).rows(pastatus::kLimit).read(),
     VariableRow(ddid::phys_pa_input_value_ui2, DDV_UNSIGNED, 1)
-        .label("pa_input_value_ui2").help("").classes(9, 14).defaults(Value::integer(0)).read(),
+        .label("pa_input_value_ui2").help("").classes(ddclass::kDynamic, ddclass::kContained).defaults(Value::integer(0)).read(),
     VariableRow(ddid::phys_pa_select_v0h0, DDV_ENUMERATED, 1)
-        .label("V6H5   Select V0H0  |de|V6H5   Zuordnung Anzeige").help("").classes(14).maxEnum(0)
+        .label("V6H5   Select V0H0  |de|V6H5   Zuordnung Anzeige").help("").classes(ddclass::kContained).maxEnum(0)
         .defaults(Value::integer(0)).rows(kDisplayAssignment).readWrite(),
     VariableRow(ddid::phys_pa_profile_rev, DDV_STRING, 16)
-        .label("V6H7   Profile Version  |de|V6H7   Profil Revision").help("").classes(14)
+        .label("V6H7   Profile Version  |de|V6H7   Profil Revision").help("").classes(ddclass::kContained)
         .defaults(Value::text("3.0")).read(),
     VariableRow(ddid::phys_pa_select_second_cyc_val, DDV_ENUMERATED, 1)
-        .label("V6H4   2nd Cyclic Value  |de|V6H4   2. zyklischer Wert").help("").classes(14).maxEnum(0)
+        .label("V6H4   2nd Cyclic Value  |de|V6H4   2. zyklischer Wert").help("").classes(ddclass::kContained).maxEnum(0)
         .defaults(Value::integer(0)).rows(kSecondCyclicValue).readWrite(),
 };
 

@@ -4,31 +4,17 @@
 #include "block_parameter.h"
 #include "item_ids.h"
 #include "row_index.h"
+#include "block_modes.h"
 
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
 using physical::blockParameter;
-using physical::kCommandCarried;
-using physical::kDynamic;
+using blockmodes::kAlarms;
+using blockmodes::kAuto;
+using blockmodes::kModes;
 
 namespace {
-
-constexpr std::int32_t kAuto = 0x08;
-
-// Values of the enumerated modes, masks of the permitted mode.
-constexpr EnumRow kModes[] = {
-    {0x02, "Remote Cascade (RCAS)  |de|Fernkaskade  |fr|Cascade d\xE9port\xE9" "e  |it|Cascata remota  |es|Cascada remota "},
-    {kAuto, "AUTO"},
-    {0x10, "MAN"},
-    {0x20, "Local Override (LO)  |de|Lokale \xDC" "berlagerung  |fr|Commande de hevauchement locale prioritaire  |it|Comando locale (il comando locale ha priorit\xE0 sul comando automatico)  |es|Superposici\xF3n local"},
-    {0x80, "Out of Service (O/S)  |de|Au\xDF" "er Betrieb  |fr|Hors service  |it|Fuori servizio  |es|Fuera de servicio"},
-};
-
-constexpr EnumRow kAlarms[] = {
-    {0, "No Alarm  |de|Kein Alarm  |fr|Pas d'alarme  |it|Nessun allarme  |es|No alarma"},
-    {0x8000, "Parameter modification  |de|Parametersatz-\xC4nderung  |fr|Modification du jeu de param\xE8tres  |it|Modifica set di parametri  |es|Modificaci\xF3n de los par\xE1metros"},
-};
 
 constexpr VariableRow mode(std::int32_t id, enumDDVariableType type, const char* label, const char* help) {
     return blockParameter(id, type, 1, label, help).maxEnum(0).defaults(Value::integer(kAuto)).rows(kModes);
@@ -36,7 +22,7 @@ constexpr VariableRow mode(std::int32_t id, enumDDVariableType type, const char*
 
 constexpr VariableRow alarmSum(std::int32_t id, const char* label, const char* help) {
     return blockParameter(id, DDV_BIT_ENUMERATED, 2, label, help)
-        .classes(kDynamic, kCommandCarried)
+        .classes(ddclass::kDynamic, ddclass::kContained)
         .maxEnum(0)
         .defaults(Value::integer(0))
         .rows(kAlarms)
@@ -63,7 +49,7 @@ constexpr VariableRow kVariables[] = {
          "  |fr|L'attribut mode actuel refl\xE8te le mode de fonctionnement que le bloc peut atteindre. La comparaison du mode actuel avec le mode cible indique si la cible a \xE9t\xE9 atteinte. Le mode actuel est d\xE9" "fini par le bloc."
          "  |it|L'attributo modo attuale indica il modo di funzionamento che il blocco \xE8 in grado di raggiungere. Il confronto tra il modo attuale e quello di destinazione indica se la destinazione \xE8 stata raggiunta. Il modo attuale viene impostato dal blocco."
          "  |es|El atributo modo actual refleja el modo de funcionamiento que el bloque puede alcanzar. La comparaci\xF3n del modo actual con el de destino indica si se ha alcanzado el destino. El modo actual lo establece el bloque.")
-        .classes(kDynamic, kCommandCarried)
+        .classes(ddclass::kDynamic, ddclass::kContained)
         .read(),
     mode(ddid::phys_permitted_mode, DDV_BIT_ENUMERATED,
          "Permitted Mode  |de|Erlaubter Modus  |fr|Mode autoris\xE9  |it|Modo permesso  |es|Modo permitido",

@@ -16,19 +16,19 @@ constexpr char kSoftwareRevision[] =
     "Software Revision  |de|Software-Revision  |fr|R\xE9vision logiciel  |it|Versione software  |es|Revisi\xF3n de software";
 
 constexpr VariableRow character(std::int32_t id) {
-    return VariableRow(id, DDV_UNSIGNED, 1).label(kSoftwareRevision).classes(14).read();
+    return VariableRow(id, DDV_UNSIGNED, 1).label(kSoftwareRevision).classes(ddclass::kContained).read();
 }
 
 constexpr VariableRow kVariables[] = {
     VariableRow(ddid::phys_software_rev_numeric, DDV_UNSIGNED, 2)
-        .label(kSoftwareRevision).classes(12).defaults(Value::integer(0)).read(),
+        .label(kSoftwareRevision).classes(ddclass::kLocal).defaults(Value::integer(0)).read(),
     character(ddid::phys_software_rev_000),
     character(ddid::phys_software_rev_001),
     character(ddid::phys_software_rev_002),
     character(ddid::phys_software_rev_003),
     character(ddid::phys_software_rev_004),
     character(ddid::phys_software_rev_005),
-    VariableRow(ddid::phys_software_rev_rest, DDV_STRING, 10).label(kSoftwareRevision).classes(14).read(),
+    VariableRow(ddid::phys_software_rev_rest, DDV_STRING, 10).label(kSoftwareRevision).classes(ddclass::kContained).read(),
 };
 
 // The characters whose digits make the number, in reading order.

@@ -23,12 +23,12 @@ constexpr EnumRow kConfirm[] = {{1, "confirm|de|Best\xE4tigen"}};
 // The two confirmations differ only in their post-edit method.
 constexpr VariableRow confirmation(std::int32_t id, std::int32_t method) {
     return VariableRow(id, DDV_ENUMERATED, 1)
-        .label(kSetUnitToBus).help("").classes(12).maxEnum(1).rows(kConfirm).readWrite()
+        .label(kSetUnitToBus).help("").classes(ddclass::kLocal).maxEnum(1).rows(kConfirm).readWrite()
         .action(ActionKind::PostEdit, method);
 }
 
 constexpr VariableRow kVariables[] = {
-    VariableRow(ddid::phys_pa_set_unit_to_bus, DDV_ENUMERATED, 1).classes(14).maxEnum(1).rows(kSwitch).read(),
+    VariableRow(ddid::phys_pa_set_unit_to_bus, DDV_ENUMERATED, 1).classes(ddclass::kContained).maxEnum(1).rows(kSwitch).read(),
     confirmation(ddid::phys_pa_set_unit_to_bus_offline, ddid::set_unit_to_bus_offline_post_edit),
     confirmation(ddid::phys_pa_set_unit_to_bus_online, ddid::set_unit_to_bus_online_post_edit),
 };

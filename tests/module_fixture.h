@@ -1,20 +1,26 @@
-// A calculation object on the recording host, and the journal as text, for
-// the tests of the item families and of their first items.
+// The tests' one fixture: a calculation object on the recording reference
+// host with its catalogue built, and one vocabulary to read the journal of
+// host and object-model calls (journal, count, shape) and the method
+// transcript.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "device_attribute_calculation.h"
 #include "item_ids.h"
+#include "objmodel.h"
 #include "reference_host.h"
 
-namespace familytest {
+namespace ddtest {
+
 
 constexpr std::int32_t kContext = 77;
 
@@ -40,8 +46,16 @@ inline std::vector<std::string> journal() {
     return out;
 }
 
+// Only the entries whose op starts with the prefix.
+inline std::vector<std::string> journal(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const ddtrace::Entry& e : ddtrace::entries())
+        if (e.op.compare(0, prefix.size(), prefix) == 0) out.push_back(e.text());
+    return out;
+}
+
 // Only the entries whose text starts with one of the prefixes.
-inline std::vector<std::string> journal(const std::vector<std::string>& prefixes) {
+inline std::vector<std::string> journal(std::initializer_list<std::string> prefixes) {
     std::vector<std::string> out;
     for (const ddtrace::Entry& e : ddtrace::entries()) {
         const std::string text = e.text();
@@ -59,9 +73,9 @@ inline std::size_t count(const std::string& op) {
                                                   [&](const ddtrace::Entry& e) { return e.op == op; }));
 }
 
-class FamilyFixture : public ::testing::Test {
+class ModuleTest : public ::testing::Test {
 protected:
-    FamilyFixture() {
+    ModuleTest() {
         calc.attachHost(&host);
         calc.buildCatalogue();
     }
@@ -152,4 +166,70 @@ protected:
     DeviceAttributeCalculation calc;
 };
 
-}  // namespace familytest
+
+inline std::string hex(const std::string& decimal) {
+    std::ostringstream text;
+    text << "0x" << std::uppercase << std::hex << std::stoul(decimal);
+    return text.str();
+}
+
+// The calls of the last calculation that fix a variable's shape, in order
+// and in short: "class 12 type 4 size 1 maxEnum 4 rows 1,4 default int:1
+// ask _SKDGSD_ChannelProtectionSlot01 write read". Masks are written in hex.
+inline std::string shape() {
+    static const std::map<std::string, std::string> kWords = {
+        {"CDDVariable::setTypeInfo", "type"},    {"CDDType::putSize", "size"},
+        {"CDDType::putScalingFactor", "scale"},  {"CDDType::putDisplayFormat", "display"},
+        {"CDDType::putEditFormat", "edit"},      {"CDDType::putMaxRangeNo", "ranges"},
+        {"CDDType::putMaxEnumIndex", "maxEnum"}, {"CDDType::putDefaultValue", "default"},
+    };
+    std::string out, rows;
+    auto put = [&](const std::string& word) {
+        if (word.empty()) return;
+        out += (out.empty() ? "" : " ") + word;
+    };
+    for (const ddtrace::Entry& e : ddtrace::entries()) {
+        if (e.op == "CDDEnumeratorSet::Add" || e.op == "CDDBitEnumeratorSet::Add") {
+            rows += (rows.empty() ? "" : ",") + (e.op == "CDDBitEnumeratorSet::Add" ? hex(e.args) : e.args);
+            continue;
+        }
+        std::string word;
+        const auto known = kWords.find(e.op);
+        if (known != kWords.end())
+            word = known->second + " " + e.args;
+        else if (e.op == "CDDVariableClass::putClassInfo" && e.args.find("true") != std::string::npos)
+            word = "class " + e.args.substr(0, e.args.find(','));
+        else if (e.op == "CDDType::putMaxBitEnumIndex")
+            word = "maxBits " + hex(e.args);
+        else if (e.op == "CDDVariable::putHandling" && e.args == "1,true")
+            word = "read";
+        else if (e.op == "CDDVariable::putHandling" && e.args == "0,true")
+            word = "write";
+        else if (e.op.rfind("sink.", 0) == 0)
+            word = "ask " + e.args.substr(e.args.find(',') + 1);
+        if (word.empty()) continue;
+        if (!rows.empty()) put("rows " + rows);
+        rows.clear();
+        put(word);
+    }
+    if (!rows.empty()) put("rows " + rows);
+    return out;
+}
+
+// A calculation object attached to a reference host, catalogue built.
+struct Module {
+    refhost::ReferenceHost host;
+    std::unique_ptr<DeviceAttributeCalculation> calc{new DeviceAttributeCalculation};
+
+    explicit Module(bool build = true) {
+        calc->attachHost(&host);
+        if (build) calc->buildCatalogue();
+    }
+
+    // A fresh item object of the item's kind, as a host would pass it.
+    std::unique_ptr<CDDObject> object(std::int32_t id) const {
+        return std::unique_ptr<CDDObject>(newItemObject(*calc->definition(id)));
+    }
+};
+
+}  // namespace ddtest
