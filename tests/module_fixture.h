@@ -104,6 +104,18 @@ protected:
         const char* description;
         const char* help;
     };
+    // Keeps every collection as the module calculates it in the host's
+    // catalogue, as a host does after the build, so that member entries
+    // resolve through the module's own member lists.
+    void keepModuleCollections() {
+        for (const ddreg::ItemInfo& info : ddreg::kItems) {
+            if (info.id == 0 || info.kind != DDO_COLLECTION) continue;
+            CDDCollection collection(*calc.definition(info.id));
+            calc.calculateAttributes05(kContext, &collection);
+            if (collection.members()) host.catalogue().store(collection);
+        }
+    }
+
     void storeCollection(std::int32_t id, std::initializer_list<Member> members) {
         CDDCollection collection(*calc.definition(id));
         auto* set = new CDDMemberSet;
