@@ -1,9 +1,8 @@
 // Registration of every item with the host's catalogue.
 #include "device_attribute_calculation.h"
 
-using DAC = DeviceAttributeCalculation;
 
-void DAC::buildCatalogue() {
+void DeviceAttributeCalculation::buildCatalogue() {
     registerAllBlocks();
     registerAllVariables();
     registerAllCommands();
@@ -15,23 +14,23 @@ void DAC::buildCatalogue() {
     buildUnitDependencies();
 }
 
-void DAC::registerAllBlocks() { registerKind(DDO_BLOCK); }
-void DAC::registerAllVariables() { registerKind(DDO_VARIABLE); }
-void DAC::registerAllCommands() { registerKind(DDO_COMMAND); }
-void DAC::registerAllMenus() { registerKind(DDO_MENU); }
-void DAC::registerAllMethods() { registerKind(DDO_METHOD); }
-void DAC::registerAllCollections() { registerKind(DDO_COLLECTION); }
-void DAC::registerAllRelations() {
+void DeviceAttributeCalculation::registerAllBlocks() { registerKind(DDO_BLOCK); }
+void DeviceAttributeCalculation::registerAllVariables() { registerKind(DDO_VARIABLE); }
+void DeviceAttributeCalculation::registerAllCommands() { registerKind(DDO_COMMAND); }
+void DeviceAttributeCalculation::registerAllMenus() { registerKind(DDO_MENU); }
+void DeviceAttributeCalculation::registerAllMethods() { registerKind(DDO_METHOD); }
+void DeviceAttributeCalculation::registerAllCollections() { registerKind(DDO_COLLECTION); }
+void DeviceAttributeCalculation::registerAllRelations() {
     registerKind(DDO_UNIT);
     registerKind(DDO_REFRESH);
 }
 
-void DAC::registerKind(enumDDObjectKind kind) {
+void DeviceAttributeCalculation::registerKind(enumDDObjectKind kind) {
     for (const ddreg::ItemInfo& item : ddreg::kItems)
         if (item.id > 0 && item.kind == kind) registerItem(item);
 }
 
-void DAC::registerItem(const ddreg::ItemInfo& item) {
+void DeviceAttributeCalculation::registerItem(const ddreg::ItemInfo& item) {
     const CStrPP name(item.name);
     CDDDefinition*& slot = definitions[static_cast<std::size_t>(item.id)];
     delete slot;

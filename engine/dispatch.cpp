@@ -6,7 +6,6 @@
 
 namespace {
 
-using DAC = DeviceAttributeCalculation;
 
 // Id of the item an object names; -1 for no object.
 std::int32_t idOf(const CDDObject* item) {
@@ -17,9 +16,9 @@ constexpr char kErrorPrefix[] = ":   0,  0 : ";
 
 }  // namespace
 
-DAC::DeviceAttributeCalculation() = default;
+DeviceAttributeCalculation::DeviceAttributeCalculation() = default;
 
-DAC::~DeviceAttributeCalculation() {
+DeviceAttributeCalculation::~DeviceAttributeCalculation() {
     for (CDDDefinition*& d : definitions) {
         delete d;
         d = nullptr;
@@ -27,15 +26,15 @@ DAC::~DeviceAttributeCalculation() {
     host = nullptr;
 }
 
-void DAC::attachHost(CalculationHost* newHost) {
+void DeviceAttributeCalculation::attachHost(CalculationHost* newHost) {
     host = newHost;
     fillAttributeFunctions();
 }
 
-void DAC::fillAttributeFunctions() {
+void DeviceAttributeCalculation::fillAttributeFunctions() {
     static constexpr AttributeFunction kTable[ddreg::kTableSize] = {
         nullptr,
-#define ITEM(id, name, kind, sub, vtype, mask, cat) &DAC::calc_##name,
+#define ITEM(id, name, kind, sub, vtype, mask, cat) &DeviceAttributeCalculation::calc_##name,
 #include "item_register.def"
 #undef ITEM
     };
@@ -43,7 +42,7 @@ void DAC::fillAttributeFunctions() {
         attributeFunctions[static_cast<std::size_t>(id)] = kTable[id];
 }
 
-CDDObject* DAC::calculate(std::int32_t context, CDDObject* item) {
+CDDObject* DeviceAttributeCalculation::calculate(std::int32_t context, CDDObject* item) {
     const std::int32_t id = idOf(item);
     // Ids outside the register, or a request without a host, leave the
     // object as it is.
@@ -52,7 +51,7 @@ CDDObject* DAC::calculate(std::int32_t context, CDDObject* item) {
     return f ? (this->*f)(context, item) : item;
 }
 
-void DAC::reportIllegalId(const char* message, const CDDObject* item, bool withName) {
+void DeviceAttributeCalculation::reportIllegalId(const char* message, const CDDObject* item, bool withName) {
     CStrPP text = withName ? concat(concat(CStrPP(kErrorPrefix), message), item->getcDefinition()->getName())
                            : concat(CStrPP(kErrorPrefix), message);
     if (CalculationError* error = host->createError(text)) error->raise();
@@ -60,7 +59,7 @@ void DAC::reportIllegalId(const char* message, const CDDObject* item, bool withN
 
 // A validity request answers by the item's rule; an id that is no item of
 // the request's kind is reported.
-bool DAC::calcVariableValidity(std::int32_t context, CDDObject* item) {
+bool DeviceAttributeCalculation::calcVariableValidity(std::int32_t context, CDDObject* item) {
     const std::int32_t id = idOf(item);
     if (id < 0 || !host) return false;
     if (!ddreg::isKind(id, DDO_VARIABLE)) {
@@ -70,7 +69,7 @@ bool DAC::calcVariableValidity(std::int32_t context, CDDObject* item) {
     return relations::validity(*this, context, id);
 }
 
-bool DAC::calcMethodValidity(std::int32_t context, CDDObject* item) {
+bool DeviceAttributeCalculation::calcMethodValidity(std::int32_t context, CDDObject* item) {
     const std::int32_t id = idOf(item);
     if (id < 0 || !host) return false;
     if (!ddreg::isKind(id, DDO_METHOD)) {
@@ -80,7 +79,7 @@ bool DAC::calcMethodValidity(std::int32_t context, CDDObject* item) {
     return relations::validity(*this, context, id);
 }
 
-bool DAC::calcMenuValidity(std::int32_t context, CDDObject* item) {
+bool DeviceAttributeCalculation::calcMenuValidity(std::int32_t context, CDDObject* item) {
     const std::int32_t id = idOf(item);
     if (id < 0 || !host) return false;
     if (!ddreg::isKind(id, DDO_MENU)) {
@@ -100,7 +99,7 @@ family::MethodBody bodyOf(std::int32_t id) {
 
 }  // namespace
 
-std::int32_t DAC::executeMethod(std::int32_t context, CDDObject* method, std::int32_t argument, bool noAbort) {
+std::int32_t DeviceAttributeCalculation::executeMethod(std::int32_t context, CDDObject* method, std::int32_t argument, bool noAbort) {
     const std::int32_t id = idOf(method);
     if (id < 0 || !host) return -1;
     if (!ddreg::isKind(id, DDO_METHOD)) {
@@ -115,7 +114,7 @@ std::int32_t DAC::executeMethod(std::int32_t context, CDDObject* method, std::in
 // The one method with a named parameter: the parameter's own integer, or,
 // when it carries a name, the current value of the variable whose id that
 // integer is. The entry takes no further part in the body.
-std::int32_t DAC::executeWithNamedParameter(std::int32_t context, CDDObject* method, std::int32_t argument,
+std::int32_t DeviceAttributeCalculation::executeWithNamedParameter(std::int32_t context, CDDObject* method, std::int32_t argument,
                                             bool noAbort) {
     const CDDNamedVariant* parameter = method->getcDefinition()->getNamedParameters()->getBegin();
     if (!parameter) {

@@ -137,21 +137,6 @@ struct Value {
     CDDCommonVariant make() const;
 };
 
-// The row of item Id in a constant table, found while compiling: a table
-// without that row does not compile.
-template <class Row, std::size_t N>
-constexpr std::size_t indexOf(const Row (&rows)[N], std::int32_t id) {
-    for (std::size_t k = 0; k < N; ++k)
-        if (rows[k].id == id) return k;
-    throw std::logic_error("no row for this item");
-}
-
-template <const auto& Rows, std::int32_t Id>
-constexpr const auto& rowOf() {
-    constexpr std::size_t k = indexOf(Rows, Id);
-    return Rows[k];
-}
-
 // Current values for one request: every read asks the host anew and keeps the
 // value in the call's pool; a value the host does not give reads as null and
 // makes every comparison false.

@@ -8,7 +8,6 @@
 #include "item_ids.h"
 #include "row_index.h"
 
-using DAC = DeviceAttributeCalculation;
 
 namespace relations {
 namespace {
@@ -177,7 +176,7 @@ constexpr bool choiceReads(const UnitChoice& choice, std::int32_t variable) {
     return false;
 }
 
-std::int32_t chooseUnit(const DAC& calc, TempObjectPool& pool, std::int32_t context, const UnitChoice& choice) {
+std::int32_t chooseUnit(const DeviceAttributeCalculation& calc, TempObjectPool& pool, std::int32_t context, const UnitChoice& choice) {
     const CDDCommonVariant* value =
         hostcall::currentValue(calc.attachedHost(), pool, context, calc.definition(choice.variable));
     for (std::size_t k = 0; k < choice.caseCount; ++k) {
@@ -190,7 +189,7 @@ std::int32_t chooseUnit(const DAC& calc, TempObjectPool& pool, std::int32_t cont
 
 // The definition an entry stands for; null for a member the host's
 // collection does not have, which leaves the entry out.
-const CDDDefinition* resolve(const DAC& calc, TempObjectPool& pool, std::int32_t context, const Entry& entry) {
+const CDDDefinition* resolve(const DeviceAttributeCalculation& calc, TempObjectPool& pool, std::int32_t context, const Entry& entry) {
     if (!entry.member) return calc.definition(entry.item);
     return hostcall::memberDefinition(calc.attachedHost(), pool, context, calc.definition(entry.item),
                                       entry.member);
@@ -199,7 +198,7 @@ const CDDDefinition* resolve(const DAC& calc, TempObjectPool& pool, std::int32_t
 // Installs a new set on the object and fills it, each entry resolved where
 // it stands.
 template <class Relation>
-void fillSet(const DAC& calc, TempObjectPool& pool, std::int32_t context, Relation& object,
+void fillSet(const DeviceAttributeCalculation& calc, TempObjectPool& pool, std::int32_t context, Relation& object,
              void (Relation::*install)(CDDVariableDefinitionSet*), CDDVariableDefinitionSet* (Relation::*lend)(),
              const Entries& entries) {
     (object.*install)(new CDDVariableDefinitionSet);
@@ -208,7 +207,7 @@ void fillSet(const DAC& calc, TempObjectPool& pool, std::int32_t context, Relati
             (object.*lend)()->Insert(*definition);
 }
 
-CDDObject* fillUnitRelation(const DAC& calc, std::int32_t context, CDDObject* item, const UnitRelation& row) {
+CDDObject* fillUnitRelation(const DeviceAttributeCalculation& calc, std::int32_t context, CDDObject* item, const UnitRelation& row) {
     auto* unit = dynamic_cast<CDDUnit*>(item);
     if (!unit || !family::rowFits(item, row.id)) return item;
     TempObjectPool pool;
@@ -220,7 +219,7 @@ CDDObject* fillUnitRelation(const DAC& calc, std::int32_t context, CDDObject* it
     return item;
 }
 
-CDDObject* fillRefreshRelation(const DAC& calc, std::int32_t context, CDDObject* item, const RefreshRelation& row) {
+CDDObject* fillRefreshRelation(const DeviceAttributeCalculation& calc, std::int32_t context, CDDObject* item, const RefreshRelation& row) {
     auto* refresh = dynamic_cast<CDDRefresh*>(item);
     if (!refresh || !family::rowFits(item, row.id)) return item;
     TempObjectPool pool;
@@ -244,7 +243,7 @@ const RefreshRelation* refreshRelation(std::int32_t id) {
     return nullptr;
 }
 
-void insertDependentUnits(const DAC& calc, std::int32_t variable, CDDDefinitionSet& units) {
+void insertDependentUnits(const DeviceAttributeCalculation& calc, std::int32_t variable, CDDDefinitionSet& units) {
     for (const UnitRelation* row : kUnitRelations)
         if (row->choice && choiceReads(*row->choice, variable))
             if (const CDDDefinition* definition = calc.definition(row->id)) units.Insert(*definition);
@@ -252,7 +251,7 @@ void insertDependentUnits(const DAC& calc, std::int32_t variable, CDDDefinitionS
 
 bool hasRelation(std::int32_t id) { return unitRelation(id) || refreshRelation(id); }
 
-CDDObject* fillRelation(const DAC& calc, std::int32_t context, CDDObject* item, std::int32_t id) {
+CDDObject* fillRelation(const DeviceAttributeCalculation& calc, std::int32_t context, CDDObject* item, std::int32_t id) {
     if (const UnitRelation* unit = unitRelation(id)) return fillUnitRelation(calc, context, item, *unit);
     if (const RefreshRelation* refresh = refreshRelation(id)) return fillRefreshRelation(calc, context, item, *refresh);
     return item;

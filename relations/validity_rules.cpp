@@ -10,7 +10,6 @@
 #include "family_conditions.h"
 #include "item_ids.h"
 
-using DAC = DeviceAttributeCalculation;
 using hostcall::Compare;
 
 namespace {
@@ -98,7 +97,7 @@ static_assert(rulesOnlyForValidatedKinds(), "only variables, menus and methods h
 
 // Every current value is asked afresh, in the request's context; a value the
 // host does not give fails its test.
-bool relations::validity(const DAC& calc, std::int32_t context, std::int32_t item) {
+bool relations::validity(const DeviceAttributeCalculation& calc, std::int32_t context, std::int32_t item) {
     if (item < 0 || item >= ddreg::kTableSize) return false;
     const Rule& rule = kRules[static_cast<std::size_t>(item)];
     if (rule.testCount == 0) return rule.answer;

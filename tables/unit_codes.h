@@ -22,21 +22,6 @@ struct UnitText {
     const char* longName;  // the enumerator's help; "" where the unit has none
 };
 
-// One enumerator of a unit variable.
-struct EnumRow {
-    std::int32_t value;
-    const char* description;
-    const char* help;
-};
-
-struct RowList {
-    const EnumRow* rows;
-    std::size_t count;
-    const EnumRow* begin() const { return rows; }
-    const EnumRow* end() const { return rows + count; }
-    const EnumRow& operator[](std::size_t i) const { return rows[i]; }
-};
-
 // Sorted by code. Long names are multilingual texts: English, then "|de|",
 // "|fr|", "|it|", "|es|" segments where the unit has them.
 inline constexpr UnitText kUnitTexts[] = {
@@ -3057,12 +3042,5 @@ constexpr std::array<Row, N> rowsOf(const CodeList<N>& codes) {
     }
     return rows;
 }
-
-// The rows of the lists above, built once into the module.
-RowList engineeringUnitRows();
-RowList pressureUnitRows();
-RowList flowUnitRows();
-RowList levelUnitRows();
-RowList volumeMassUnitRows();
 
 }  // namespace unitcodes

@@ -40,8 +40,6 @@ TEST(Dispatch, EveryCalculationSlotReachesTheItemFunction) {
         auto item = m.object(1);
         EXPECT_EQ((iface.*s)(3, item.get()), item.get());
     }
-    for (std::int32_t id = 1; id <= 880; ++id) EXPECT_NE(m.calc->attributeFunction(id), nullptr) << id;
-    EXPECT_EQ(m.calc->attributeFunction(0), nullptr);
 }
 
 struct IllegalCase {

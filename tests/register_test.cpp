@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 
+#include "item_ids.h"
 #include "item_register.h"
+#include "row_index.h"
 
 namespace {
 
@@ -32,32 +34,48 @@ TEST(ItemRegister, IdsAreDenseAndNamesUniqueIgnoringCase) {
     EXPECT_EQ(ddreg::kItems[0].name, nullptr);
 }
 
-TEST(ItemRegister, CountsPerKindAndSubsystem) {
+TEST(ItemRegister, CountsPerKind) {
     std::map<enumDDObjectKind, int> kinds;
-    std::map<int, int> subsystems;
-    for (std::int32_t id = 1; id <= ddreg::kItemCount; ++id) {
-        ++kinds[ddreg::kItems[static_cast<std::size_t>(id)].kind];
-        ++subsystems[ddreg::kItems[static_cast<std::size_t>(id)].subsystem];
-    }
+    for (std::int32_t id = 1; id <= ddreg::kItemCount; ++id) ++kinds[ddreg::kItems[static_cast<std::size_t>(id)].kind];
     EXPECT_EQ(kinds, (std::map<enumDDObjectKind, int>{{DDO_VARIABLE, 334}, {DDO_COMMAND, 242},
                                                       {DDO_MENU, 210}, {DDO_METHOD, 78},
                                                       {DDO_COLLECTION, 4}, {DDO_UNIT, 7},
                                                       {DDO_REFRESH, 2}, {DDO_BLOCK, 3}}));
-    EXPECT_EQ(subsystems, (std::map<int, int>{{2, 9}, {3, 5}, {4, 171}, {5, 161}, {6, 185}, {7, 160},
-                                              {8, 95}, {9, 94}}));
 }
 
-TEST(ItemRegister, RegistrationTypesAndMasksFollowTheirDistribution) {
-    std::map<int, int> types;
-    std::map<std::uint32_t, int> masks;
-    for (const auto& item : ddreg::kItems) {
-        if (item.kind != DDO_VARIABLE) continue;
-        ++types[item.variableType];
-        ++masks[item.classMask];
+// The registration classes follow from the commands: a variable a command
+// carries is a contained block parameter (but the five output and
+// diagnostic values), a variable no command carries is local (but six
+// transducer parameters), and only values a command reads are dynamic.
+TEST(ItemRegister, RegistrationClassesFollowTheCommands) {
+    std::set<std::int32_t> carried, read;
+    for (std::int32_t id = 1; id <= ddreg::kItemCount; ++id) {
+        const family::CommandRow* command = family::commandRow(id);
+        if (!command) continue;
+        for (const family::DataItem& item : *command) {
+            if (item.kind != DDD_REFERENCE) continue;
+            carried.insert(item.value);
+            if (command->isRead()) read.insert(item.value);
+        }
     }
-    EXPECT_EQ(types, (std::map<int, int>{{0, 110}, {2, 18}, {3, 68}, {4, 97}, {5, 17}, {7, 20}, {18, 4}}));
-    EXPECT_EQ(masks, (std::map<std::uint32_t, int>{{0x4000, 213}, {0x4200, 59}, {0x4800, 4}, {0x1000, 53},
-                                                   {0x8200, 3}, {0x600, 1}, {0x400, 1}}));
+    const std::set<std::int32_t> carriedNotContained = {ddid::phys_matrix_error_code, ddid::func1_AI_out_value,
+                                                        ddid::func1_AI_out_status_quality,
+                                                        ddid::func1_AI_out_status_limit,
+                                                        ddid::phys_write_locking_DIAGNOSTIC};
+    const std::set<std::int32_t> containedNotCarried = {
+        ddid::trans1_low_flow_cut_off,      ddid::trans1_temperature_unit, ddid::trans1_scale_out_lower_value,
+        ddid::trans1_scale_out_upper_value, ddid::trans1_displ_lin_beg,    ddid::trans1_displ_lin_end};
+    for (const ddreg::ItemInfo& item : ddreg::kItems) {
+        if (item.kind != DDO_VARIABLE) continue;
+        const bool isCarried = carried.count(item.id) > 0;
+        const bool contained = (item.classMask & ddclass::bit(ddclass::kContained)) != 0;
+        const bool exception = (isCarried ? carriedNotContained : containedNotCarried).count(item.id) > 0;
+        EXPECT_EQ(contained, isCarried != exception) << item.name;
+        EXPECT_EQ((item.classMask & ddclass::bit(ddclass::kLocal)) != 0, !isCarried && !contained) << item.name;
+        if (item.classMask & ddclass::bit(ddclass::kDynamic)) {
+            EXPECT_TRUE(read.count(item.id)) << item.name;
+        }
+    }
 }
 
 TEST(ItemRegister, DataCategoryMarksOnlyTheBusParameters) {

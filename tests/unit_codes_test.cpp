@@ -7,21 +7,39 @@
 #include <utility>
 #include <vector>
 
+#include "item_ids.h"
+#include "row_index.h"
 #include "unit_codes.h"
 
 namespace {
 
-using unitcodes::EnumRow;
-using unitcodes::RowList;
+using family::EnumRow;
 using unitcodes::unitText;
 
-std::vector<std::int32_t> valuesOf(RowList rows) {
+// The rows the module offers, read from the rows of the unit variables.
+using RowList = std::vector<EnumRow>;
+
+RowList rowsOf(std::int32_t variable, std::size_t branch = 0) {
+    const family::Chosen<family::EnumList>& lists = family::variableRow(variable)->enumerators;
+    const family::EnumList& list = lists.table ? lists.table[branch] : lists.fixed;
+    return RowList(list.rows, list.rows + list.count);
+}
+
+RowList engineeringUnitRows() { return rowsOf(ddid::func1_AI_out_unit); }
+RowList pressureUnitRows() { return rowsOf(ddid::trans1_sensor_unit); }
+// The primary-value unit's lists by linearisation type: pressure, flow
+// (square root), level (level linear), volume and mass (lying cylinder).
+RowList flowUnitRows() { return rowsOf(ddid::trans1_primary_value_unit, 1); }
+RowList levelUnitRows() { return rowsOf(ddid::trans1_primary_value_unit, 2); }
+RowList volumeMassUnitRows() { return rowsOf(ddid::trans1_primary_value_unit, 3); }
+
+std::vector<std::int32_t> valuesOf(const RowList& rows) {
     std::vector<std::int32_t> values;
     for (const EnumRow& row : rows) values.push_back(row.value);
     return values;
 }
 
-bool holds(RowList rows, std::int32_t code) {
+bool holds(const RowList& rows, std::int32_t code) {
     const auto values = valuesOf(rows);
     return std::find(values.begin(), values.end(), code) != values.end();
 }
@@ -108,7 +126,7 @@ std::string tagsOfHelp(const char* help) { return *help ? segmentsOf(help).tags 
 // English segment and further tags of the long names of some rows.
 using Telling = std::map<std::int32_t, std::pair<std::string, std::string>>;
 
-void expectTellingRows(RowList rows, const Telling& telling) {
+void expectTellingRows(const RowList& rows, const Telling& telling) {
     for (const EnumRow& row : rows) {
         const auto found = telling.find(row.value);
         if (found == telling.end()) continue;
@@ -118,25 +136,25 @@ void expectTellingRows(RowList rows, const Telling& telling) {
 }
 
 const std::vector<RowList>& allLists() {
-    static const std::vector<RowList> lists = {unitcodes::engineeringUnitRows(), unitcodes::pressureUnitRows(),
-                                               unitcodes::flowUnitRows(), unitcodes::levelUnitRows(),
-                                               unitcodes::volumeMassUnitRows()};
+    static const std::vector<RowList> lists = {engineeringUnitRows(), pressureUnitRows(),
+                                               flowUnitRows(), levelUnitRows(),
+                                               volumeMassUnitRows()};
     return lists;
 }
 
 TEST(EngineeringUnitList, HoldsTheCodeRangesThenTheSpecialCodesInTheirOwnOrder) {
-    const auto values = valuesOf(unitcodes::engineeringUnitRows());
+    const auto values = valuesOf(engineeringUnitRows());
     ASSERT_EQ(values.size(), 542u);
     std::vector<std::int32_t> expected;
     for (std::int32_t code = 1000; code <= 1520; ++code) expected.push_back(code);
     for (std::int32_t code = 1551; code <= 1566; ++code) expected.push_back(code);
     for (std::int32_t code : {1996, 1998, 1999, 1997, 1995}) expected.push_back(code);
     EXPECT_EQ(values, expected);
-    EXPECT_STREQ(unitcodes::engineeringUnitRows()[0].description, "K");
+    EXPECT_STREQ(engineeringUnitRows()[0].description, "K");
 }
 
 TEST(EngineeringUnitList, OffersNoCodeOutsideItsRanges) {
-    const RowList rows = unitcodes::engineeringUnitRows();
+    const RowList rows = engineeringUnitRows();
     for (std::int32_t code : {-1, 0, 999, 1521, 1525, 1526, 1550, 1567, 1994, 2000, 65535}) {
         EXPECT_FALSE(holds(rows, code)) << code;
     }
@@ -190,7 +208,7 @@ TEST(UnitTable, TextsAreSingleByteWithWellFormedLanguageSegments) {
 TEST(EngineeringUnitList, LongNamesHaveTheLanguagesCountedForTheirCodes) {
     std::map<std::string, int> byTags;
     int multilingualDescriptions = 0;
-    for (const EnumRow& row : unitcodes::engineeringUnitRows()) {
+    for (const EnumRow& row : engineeringUnitRows()) {
         EXPECT_EQ(tagsOfHelp(row.help), expectedTags(row.value)) << row.value;
         ++byTags[tagsOfHelp(row.help)];
         if (std::strchr(row.description, '|')) ++multilingualDescriptions;
@@ -268,7 +286,7 @@ TEST(UnitTable, TellingRowsAsTheProfileAndTheDeviceWriteThem) {
 }
 
 TEST(PressureUnitList, HoldsNineteenPressureUnitsInTheDevicesOrder) {
-    const RowList rows = unitcodes::pressureUnitRows();
+    const RowList rows = pressureUnitRows();
     EXPECT_EQ(valuesOf(rows), (std::vector<std::int32_t>{1138, 1137, 1130, 1136, 1133, 1132, 1149, 1521, 1146, 1152,
                                                          1141, 1144, 1145, 1523, 1140, 1522, 1139, 1157, 1155}));
     expectTellingRows(rows, {
@@ -282,28 +300,28 @@ TEST(PressureUnitList, HoldsNineteenPressureUnitsInTheDevicesOrder) {
     const auto withoutHelp =
         std::count_if(rows.begin(), rows.end(), [](const EnumRow& row) { return *row.help == '\0'; });
     EXPECT_EQ(withoutHelp, 4);  // 1521, 1523, 1522, 1139
-    for (std::int32_t code : {1521, 1522, 1523}) EXPECT_FALSE(holds(unitcodes::engineeringUnitRows(), code));
+    for (std::int32_t code : {1521, 1522, 1523}) EXPECT_FALSE(holds(engineeringUnitRows(), code));
     EXPECT_EQ(*std::max_element(unitcodes::kPressureUnitCodes.begin(), unitcodes::kPressureUnitCodes.end()), 1523);
 }
 
 TEST(PrimaryValueUnitLists, HoldTheRowsOfEachCharacteristic) {
-    EXPECT_EQ(valuesOf(unitcodes::flowUnitRows()),
+    EXPECT_EQ(valuesOf(flowUnitRows()),
               (std::vector<std::int32_t>{1342, 1357, 1349, 1351, 1356, 1347, 1524, 1360, 1348, 1364, 1365,
                                          1319, 1322, 1323, 1324, 1327, 1328, 1329, 1330, 1331, 1332, 1999}));
-    EXPECT_EQ(valuesOf(unitcodes::levelUnitRows()),
+    EXPECT_EQ(valuesOf(levelUnitRows()),
               (std::vector<std::int32_t>{1342, 1012, 1525, 1010, 1019, 1018, 1038, 1041, 1036, 1035, 1034, 1043,
                                          1048, 1049, 1095, 1088, 1092, 1094, 1999}));
-    EXPECT_EQ(valuesOf(unitcodes::volumeMassUnitRows()),
+    EXPECT_EQ(valuesOf(volumeMassUnitRows()),
               (std::vector<std::int32_t>{1342, 1038, 1041, 1036, 1035, 1034, 1043, 1048, 1049, 1095, 1088, 1092,
                                          1094, 1999}));
     for (const RowList& rows :
-         {unitcodes::flowUnitRows(), unitcodes::levelUnitRows(), unitcodes::volumeMassUnitRows()}) {
+         {flowUnitRows(), levelUnitRows(), volumeMassUnitRows()}) {
         EXPECT_STREQ(rows[0].description, "%");
         EXPECT_EQ(englishOf(rows[0].help), "Percent");
     }
-    EXPECT_FALSE(holds(unitcodes::pressureUnitRows(), 1342));
-    EXPECT_FALSE(holds(unitcodes::pressureUnitRows(), 1999));
-    for (std::int32_t code : {1524, 1525}) EXPECT_FALSE(holds(unitcodes::engineeringUnitRows(), code));
+    EXPECT_FALSE(holds(pressureUnitRows(), 1342));
+    EXPECT_FALSE(holds(pressureUnitRows(), 1999));
+    for (std::int32_t code : {1524, 1525}) EXPECT_FALSE(holds(engineeringUnitRows(), code));
 
     const Telling telling = {
         {1327, {"Metric ton per minute; 1 t = 1000 kg", "de,fr,it,es"}},
@@ -314,8 +332,8 @@ TEST(PrimaryValueUnitLists, HoldTheRowsOfEachCharacteristic) {
         {1092, {"Metric ton; 1 t = 10\xB3kg", "de,fr,it,es"}},
         {1095, {"Short ton; 1 short ton = 2000 pounds", "de,fr,it,es"}},
     };
-    expectTellingRows(unitcodes::flowUnitRows(), telling);
-    expectTellingRows(unitcodes::levelUnitRows(), telling);
+    expectTellingRows(flowUnitRows(), telling);
+    expectTellingRows(levelUnitRows(), telling);
 }
 
 // A row type of another shape is built from the same code list.
@@ -328,7 +346,7 @@ constexpr auto kWideLevelRows = unitcodes::rowsOf<WideRow>(unitcodes::kLevelUnit
 static_assert(kWideLevelRows.size() == 19 && kWideLevelRows[2].value == 1525, "rows follow the code list");
 
 TEST(UnitRows, AnyRowTypeGetsTheSameTexts) {
-    const RowList level = unitcodes::levelUnitRows();
+    const RowList level = levelUnitRows();
     for (std::size_t i = 0; i < kWideLevelRows.size(); ++i) {
         EXPECT_EQ(kWideLevelRows[i].value, level[i].value);
         EXPECT_STREQ(kWideLevelRows[i].description, level[i].description);
