@@ -194,10 +194,16 @@ bool reachesACancellableBuiltin(const std::string& transcript) {
 }
 
 TEST(DdhostRun, MethodWithAnswers) {
-    const Outcome o = ddhost({"run", "reset_pressure_pointer", "--answer", "1", "--answer", "0", "--lang", "de"});
-    const std::string result = expectRunFrame(o, "bindRun(0,430 reset_pressure_pointer,0)");
+    const Outcome o = ddhost({"run", "method_phys_factory_reset_device_specific", "--answer", "1", "--lang", "de"});
+    const std::string result = expectRunFrame(o, "bindRun(0,43 method_phys_factory_reset_device_specific,0)");
     EXPECT_NE(result, "-2") << "nothing asked for an abort";
     EXPECT_EQ(o.err, "");
+}
+
+TEST(DdhostRun, APlaceholderMethodSaysItHasNoBody) {
+    const Outcome o = ddhost({"run", "method_set"});
+    expectRunFrame(o, "bindRun(0,782 method_set,0)");
+    EXPECT_EQ(o.err, "ddhost: method_set has no body yet; the run shows only the method frame\n");
 }
 
 TEST(DdhostRun, AbortedRunIsANormalResult) {
