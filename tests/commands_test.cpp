@@ -9,18 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "device_attribute_calculation.h"
-#include "item_ids.h"
-#include "reference_host.h"
+#include "module_fixture.h"
 
 namespace {
 
-class Commands : public ::testing::Test {
+class Commands : public ddtest::ModuleTest {
 protected:
-    void SetUp() override {
-        calc.attachHost(&host);
-        calc.buildCatalogue();
-    }
 
     std::int32_t idOf(const std::string& name) const {
         const CDDDefinition* d = host.catalogue().definition(name);
@@ -32,9 +26,6 @@ protected:
         EXPECT_EQ(calc.calculateAttributes05(context, c.get()), c.get());
         return c;
     }
-
-    refhost::ReferenceHost host;
-    DeviceAttributeCalculation calc;
 };
 
 const CDDTransaction& onlyTransaction(const CDDCommand& c) {
