@@ -122,6 +122,33 @@ struct Chosen {
     }
 };
 
+// A selection chain written as its cases, each beside its value, and the
+// value when no case matches:
+//
+//   constexpr Selection<Value, 2> kDefault({{0, Value::integer(1137)}, {10, Value::integer(1342)}},
+//                                          Value::integer(1137));
+//   row.defaults(kDefault.on(ddid::trans1_lin_type))
+//
+// The selection must live as long as the rows that use it.
+template <class T, std::size_t N>
+struct Selection {
+    struct Case {
+        std::int32_t constant;
+        T value;
+    };
+    std::int32_t constants[N] = {};
+    T values[N + 1] = {};
+
+    constexpr Selection(const Case (&cases)[N], T otherwise) {
+        for (std::size_t k = 0; k < N; ++k) {
+            constants[k] = cases[k].constant;
+            values[k] = cases[k].value;
+        }
+        values[N] = otherwise;
+    }
+    constexpr Chosen<T> on(std::int32_t variable) const { return Chosen<T>::by(select(variable, constants), values); }
+};
+
 // A constant value as the description writes it: int, double or text.
 struct Value {
     enum class Kind : std::uint8_t { None, Int, Double, Text };

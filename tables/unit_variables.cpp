@@ -72,12 +72,17 @@ constexpr const char* kPrimaryUnitHelp =
 // The primary-value unit by linearisation type: pressure 0, square root 10,
 // level linear 240, lying cylinder 20, user-defined level 1. Each attribute
 // reads the type once. The default knows no lying cylinder: it keeps "bar".
-constexpr std::int32_t kTypesWithPercent[] = {0, 10, 240, 1};
-constexpr Value kDefaultByType[] = {Value::integer(kBar), Value::integer(kPercent), Value::integer(kPercent),
-                                    Value::integer(kPercent), Value::integer(kBar)};
-constexpr std::int32_t kTypesWithOwnList[] = {0, 10, 240, 20, 1};
-constexpr EnumList kListByType[] = {kPressureUnits, kFlowUnits, kLevelUnits, kVolumeMassUnits, kLevelUnits,
-                                    kPressureUnits};
+constexpr family::Selection<Value, 4> kDefaultByType({{0, Value::integer(kBar)},
+                                                      {10, Value::integer(kPercent)},
+                                                      {240, Value::integer(kPercent)},
+                                                      {1, Value::integer(kPercent)}},
+                                                     Value::integer(kBar));
+constexpr family::Selection<EnumList, 5> kListByType({{0, kPressureUnits},
+                                                     {10, kFlowUnits},
+                                                     {240, kLevelUnits},
+                                                     {20, kVolumeMassUnits},
+                                                     {1, kLevelUnits}},
+                                                    kPressureUnits);
 
 // The two pressure units differ only in their texts and in the method that,
 // after an edit, hands the code on to the other one.
@@ -108,8 +113,8 @@ constexpr VariableRow kVariables[] = {
         .help(kPrimaryUnitHelp)
         .classes(ddclass::kContained)
         .maxEnum(0)
-        .defaults(Chosen<Value>::by(family::select(ddid::trans1_lin_type, kTypesWithPercent), kDefaultByType))
-        .rows(Chosen<EnumList>::by(family::select(ddid::trans1_lin_type, kTypesWithOwnList), kListByType))
+        .defaults(kDefaultByType.on(ddid::trans1_lin_type))
+        .rows(kListByType.on(ddid::trans1_lin_type))
         .writableWhen(family::when(ddid::trans1_lin_type, Op::Greater, 0)),
     pressureUnit(ddid::trans1_sensor_unit, kSensorUnitLabel, kSensorUnitHelp,
                  ddid::meth_trans1_sensor_unit__has_changed),
