@@ -9,7 +9,7 @@ using ddtest::Module;
 TEST(CatalogueBuild, RegistersEveryItemKindByKindInIdOrder) {
     Module m(false);
     ddtrace::Scope scope;
-    m.calc->buildCatalogue();
+    m.calc.buildCatalogue();
 
     std::vector<std::int32_t> added;
     std::vector<std::int32_t> kinds;
@@ -26,7 +26,7 @@ TEST(CatalogueBuild, RegistersEveryItemKindByKindInIdOrder) {
     std::size_t pos = 0;
     for (enumDDObjectKind k : order) {
         std::int32_t last = 0;
-        while (pos < added.size() && m.calc->definition(added[pos])->getKind() == k) {
+        while (pos < added.size() && m.calc.definition(added[pos])->getKind() == k) {
             EXPECT_GT(added[pos], last);
             last = added[pos++];
         }
@@ -41,9 +41,9 @@ TEST(CatalogueBuild, RegistersEveryItemKindByKindInIdOrder) {
 
 TEST(CatalogueBuild, DefinitionsCarryTheRegister) {
     Module m;
-    EXPECT_EQ(m.calc->definition(0), nullptr);
+    EXPECT_EQ(m.calc.definition(0), nullptr);
     for (std::int32_t id = 1; id <= 880; ++id) {
-        const CDDDefinition* d = m.calc->definition(id);
+        const CDDDefinition* d = m.calc.definition(id);
         ASSERT_NE(d, nullptr) << id;
         EXPECT_EQ(d->getID(), id);
         EXPECT_EQ(d->getName().str(), ddreg::kItems[static_cast<std::size_t>(id)].name);
@@ -60,7 +60,7 @@ struct RegisteredVariable {
 TEST(CatalogueBuild, RegisteredVariablesCarryTypeAndAllClassFlags) {
     Module m(false);
     ddtrace::Scope scope;
-    m.calc->buildCatalogue();
+    m.calc.buildCatalogue();
     const RegisteredVariable rows[] = {
         {ddid::__SKD__phys_device_man_id, DDV_INTEGER, {14}},
         {ddid::phys_device_id, DDV_STRING, {14}},
@@ -89,10 +89,12 @@ TEST(CatalogueBuild, RegisteredVariablesCarryTypeAndAllClassFlags) {
 TEST(CatalogueBuild, SecondBuildReplacesDefinitionsAndLeaksNothing) {
     // What the calculation object owns is what its destruction frees.
     auto ownedAfterBuilds = [](int builds) {
-        Module m(false);
-        for (int k = 0; k < builds; ++k) m.calc->buildCatalogue();
+        refhost::ReferenceHost host;
+        auto calc = std::make_unique<DeviceAttributeCalculation>();
+        calc->attachHost(&host);
+        for (int k = 0; k < builds; ++k) calc->buildCatalogue();
         const auto before = CDDPersistent::liveObjects();
-        m.calc.reset();
+        calc.reset();
         return before - CDDPersistent::liveObjects();
     };
     const auto start = CDDPersistent::liveObjects();
@@ -102,8 +104,8 @@ TEST(CatalogueBuild, SecondBuildReplacesDefinitionsAndLeaksNothing) {
     EXPECT_EQ(CDDPersistent::liveObjects(), start);
 
     Module m;
-    m.calc->buildCatalogue();
-    EXPECT_EQ(m.calc->definition(74)->getName().str(), "phys_tag_desc");
+    m.calc.buildCatalogue();
+    EXPECT_EQ(m.calc.definition(74)->getName().str(), "phys_tag_desc");
     EXPECT_EQ(m.host.catalogue().addCount(), 1760);
 }
 

@@ -16,11 +16,11 @@ TEST(Dispatch, CalculationOfANegativeOrUnknownIdReturnsTheObjectUntouched) {
         CDDVariable v = objectWithId(id);
         ddtrace::Scope scope;
         m.host.resetFaults();
-        EXPECT_EQ(m.calc->calculateAttributes05(1, &v), &v) << id;
+        EXPECT_EQ(m.calc.calculateAttributes05(1, &v), &v) << id;
         EXPECT_TRUE(ddtrace::entries().empty()) << id;
         EXPECT_EQ(m.host.calls(), 0) << id;
     }
-    EXPECT_EQ(m.calc->calculateAttributes26(1, nullptr), nullptr);
+    EXPECT_EQ(m.calc.calculateAttributes26(1, nullptr), nullptr);
 }
 
 TEST(Dispatch, EveryCalculationSlotReachesTheItemFunction) {
@@ -35,7 +35,7 @@ TEST(Dispatch, EveryCalculationSlotReachesTheItemFunction) {
                           &AttributeCalculation::calculateAttributes20, &AttributeCalculation::calculateAttributes21,
                           &AttributeCalculation::calculateAttributes22, &AttributeCalculation::calculateAttributes24,
                           &AttributeCalculation::calculateAttributes25, &AttributeCalculation::calculateAttributes26};
-    AttributeCalculation& iface = *m.calc;
+    AttributeCalculation& iface = m.calc;
     for (Slot s : slots) {
         auto item = m.object(1);
         EXPECT_EQ((iface.*s)(3, item.get()), item.get());
@@ -64,10 +64,10 @@ TEST(Dispatch, ValidityAndMethodRequestsReportIdsOfAnotherKind) {
         const char* name = (c.id >= 1 && c.id <= 880) ? ddreg::kItems[static_cast<std::size_t>(c.id)].name : "x";
         CDDVariable v = objectWithId(c.id, name);
         const std::string w = c.what;
-        if (w.rfind("variable validity", 0) == 0) EXPECT_FALSE(m.calc->calcVariableValidity(1, &v));
-        else if (w.rfind("method validity", 0) == 0) EXPECT_FALSE(m.calc->calcMethodValidity(1, &v));
-        else if (w.rfind("menu validity", 0) == 0) EXPECT_FALSE(m.calc->calcMenuValidity(1, &v));
-        else EXPECT_EQ(m.calc->executeMethod(1, &v, 0, false), -1);
+        if (w.rfind("variable validity", 0) == 0) EXPECT_FALSE(m.calc.calcVariableValidity(1, &v));
+        else if (w.rfind("method validity", 0) == 0) EXPECT_FALSE(m.calc.calcMethodValidity(1, &v));
+        else if (w.rfind("menu validity", 0) == 0) EXPECT_FALSE(m.calc.calcMenuValidity(1, &v));
+        else EXPECT_EQ(m.calc.executeMethod(1, &v, 0, false), -1);
         if (c.expected) {
             EXPECT_EQ(m.host.errors(), std::vector<std::string>{c.expected});
             EXPECT_EQ(m.host.raises(), 1);
@@ -82,9 +82,9 @@ TEST(Dispatch, ValidityReachesTheRuleOfEveryItemOfTheKind) {
     for (std::int32_t id = 1; id <= 880; ++id) {
         auto item = m.object(id);
         switch (item->kind()) {
-        case DDO_VARIABLE: m.calc->calcVariableValidity(1, item.get()); break;
-        case DDO_MENU: m.calc->calcMenuValidity(1, item.get()); break;
-        case DDO_METHOD: m.calc->calcMethodValidity(1, item.get()); break;
+        case DDO_VARIABLE: m.calc.calcVariableValidity(1, item.get()); break;
+        case DDO_MENU: m.calc.calcMenuValidity(1, item.get()); break;
+        case DDO_METHOD: m.calc.calcMethodValidity(1, item.get()); break;
         default: break;
         }
     }
@@ -109,9 +109,9 @@ TEST(Dispatch, RequestsWithoutAHostAnswerAsForNoItem) {
 TEST(Dispatch, ASecondAttachUsesTheNewHost) {
     Module m;
     refhost::ReferenceHost other;
-    m.calc->attachHost(&other);
+    m.calc.attachHost(&other);
     auto method = m.object(ddid::std_Update);
-    m.calc->executeMethod(1, method.get(), 0, false);
+    m.calc.executeMethod(1, method.get(), 0, false);
     EXPECT_FALSE(other.transcript().empty());
     EXPECT_TRUE(m.host.transcript().empty());
 }

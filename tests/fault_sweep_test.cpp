@@ -25,13 +25,13 @@ std::int64_t counted(const refhost::ReferenceHost& host, Fault fault) {
 // The requests a host makes for one item.
 void request(Module& m, std::int32_t id) {
     auto item = m.object(id);
-    m.calc->calculateAttributes05(1, item.get());
+    m.calc.calculateAttributes05(1, item.get());
     switch (item->kind()) {
-    case DDO_VARIABLE: m.calc->calcVariableValidity(1, item.get()); break;
-    case DDO_MENU: m.calc->calcMenuValidity(1, item.get()); break;
+    case DDO_VARIABLE: m.calc.calcVariableValidity(1, item.get()); break;
+    case DDO_MENU: m.calc.calcMenuValidity(1, item.get()); break;
     case DDO_METHOD:
-        m.calc->calcMethodValidity(1, item.get());
-        if (id != ddid::method_set_tab_entry) m.calc->executeMethod(1, item.get(), 0, false);
+        m.calc.calcMethodValidity(1, item.get());
+        if (id != ddid::method_set_tab_entry) m.calc.executeMethod(1, item.get(), 0, false);
         break;
     default: break;
     }
@@ -42,7 +42,7 @@ void sweepBuild(Fault fault) {
     {
         Module m(false);
         m.host.resetFaults();
-        m.calc->buildCatalogue();
+        m.calc.buildCatalogue();
         total = counted(m.host, fault);
     }
     const auto start = CDDPersistent::liveObjects();
@@ -51,12 +51,12 @@ void sweepBuild(Fault fault) {
             Module m(false);
             inject(m.host, fault, n);
             try {
-                m.calc->buildCatalogue();
+                m.calc.buildCatalogue();
             } catch (const refhost::HostFault&) {
             }
             m.host.resetFaults();
-            m.calc->buildCatalogue();
-            EXPECT_NE(m.calc->definition(880), nullptr);
+            m.calc.buildCatalogue();
+            EXPECT_NE(m.calc.definition(880), nullptr);
         }
         ASSERT_EQ(CDDPersistent::liveObjects(), start) << "leak with a fault at build call " << n;
     }

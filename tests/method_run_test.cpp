@@ -18,14 +18,14 @@ std::vector<std::string> builtins(const refhost::ReferenceHost& host) {
 template <class Body>
 std::int32_t run(Module& m, bool noAbort, Body body, std::int32_t argument = 0) {
     auto method = m.object(ddid::meth_abort);
-    return runMethodBody(*m.calc, 4, method.get(), argument, noAbort, &m.host, body);
+    return runMethodBody(m.calc, 4, method.get(), argument, noAbort, &m.host, body);
 }
 
 TEST(MethodRun, EmptyBodyMakesOnlyTheFrameCalls) {
     Module m;
     auto method = m.object(ddid::std_NodeAddress);
     ddtrace::Scope scope;
-    EXPECT_EQ(m.calc->executeMethod(4, method.get(), 17, false), 0);
+    EXPECT_EQ(m.calc.executeMethod(4, method.get(), 17, false), 0);
     EXPECT_EQ(ddtest::journal(), (std::vector<std::string>{"host.getMethodEnvironment(4)",
                                                            "env.bindRun(4,692 std_NodeAddress,17)",
                                                            "env.getResult()", "env.delete()"}));
@@ -121,7 +121,7 @@ TEST(MethodRun, NoEnvironmentAnswersMinusOne) {
     m.host.resetFaults();
     m.host.nullAtObjectCall(1);
     auto method = m.object(ddid::std_Update);
-    EXPECT_EQ(m.calc->executeMethod(1, method.get(), 0, false), -1);
+    EXPECT_EQ(m.calc.executeMethod(1, method.get(), 0, false), -1);
 }
 
 struct NamedParameterCase {
@@ -146,11 +146,11 @@ TEST(MethodRun, NamedParameterOfTheTableEntryMethod) {
         SCOPED_TRACE(c.what);
         Module m;
         m.host.setValue("trans1_tab_coordinate_number_loc", CDDCommonVariant(5u));
-        CDDMethod method(*m.calc->definition(ddid::method_set_tab_entry));
+        CDDMethod method(*m.calc.definition(ddid::method_set_tab_entry));
         if (c.withParameter)
             method.getDefinition()->getNamedParameters()->Add(CDDNamedVariant(c.name, CDDCommonVariant(c.integer)));
         ddtrace::Scope scope;
-        EXPECT_EQ(m.calc->executeMethod(1, &method, 0, false), c.result);
+        EXPECT_EQ(m.calc.executeMethod(1, &method, 0, false), c.result);
         EXPECT_EQ(ddtest::count("sink.getCurrentValue"), c.valueReads);
         EXPECT_EQ(m.host.errors().size(), c.errors);
         if (c.errors) {

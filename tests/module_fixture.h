@@ -73,11 +73,21 @@ inline std::size_t count(const std::string& op) {
                                                   [&](const ddtrace::Entry& e) { return e.op == op; }));
 }
 
-class ModuleTest : public ::testing::Test {
-protected:
-    ModuleTest() {
+// A calculation object attached to a recording reference host, its
+// catalogue built unless asked otherwise; tests make one per case where a
+// case needs a fresh host (ModuleTest is the same as a gtest fixture).
+class Module {
+public:
+    explicit Module(bool build = true) {
         calc.attachHost(&host);
-        calc.buildCatalogue();
+        if (build) calc.buildCatalogue();
+    }
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    // A fresh item object of the item's kind, as a host would pass it.
+    std::unique_ptr<CDDObject> object(std::int32_t id) const {
+        return std::unique_ptr<CDDObject>(newItemObject(*calc.definition(id)));
     }
 
     template <class T>
@@ -178,6 +188,8 @@ protected:
     DeviceAttributeCalculation calc;
 };
 
+class ModuleTest : public ::testing::Test, public Module {};
+
 
 inline std::string hex(const std::string& decimal) {
     std::ostringstream text;
@@ -227,21 +239,5 @@ inline std::string shape() {
     if (!rows.empty()) put("rows " + rows);
     return out;
 }
-
-// A calculation object attached to a reference host, catalogue built.
-struct Module {
-    refhost::ReferenceHost host;
-    std::unique_ptr<DeviceAttributeCalculation> calc{new DeviceAttributeCalculation};
-
-    explicit Module(bool build = true) {
-        calc->attachHost(&host);
-        if (build) calc->buildCatalogue();
-    }
-
-    // A fresh item object of the item's kind, as a host would pass it.
-    std::unique_ptr<CDDObject> object(std::int32_t id) const {
-        return std::unique_ptr<CDDObject>(newItemObject(*calc->definition(id)));
-    }
-};
 
 }  // namespace ddtest
