@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -62,25 +63,88 @@ public:
         return static_cast<std::uint32_t>(name.size());
     }
 
-    // The directories on the way may be spelled in another case too, so each
-    // component is looked up in the stored directory before it, from the root.
     bool findStoredName(const std::string& path, std::string& storedName) override {
-        if (path.empty() || path[0] != '/') return false;
-        std::string directory;
-        for (std::size_t start = 1; start <= path.size();) {
-            std::size_t end = path.find('/', start);
-            if (end == std::string::npos) end = path.size();
-            if (!findInDirectory(directory.empty() ? "/" : directory, path.substr(start, end - start), EntryKind::any,
-                                 storedName))
-                return false;
-            directory += "/" + storedName;
-            start = end + 1;
-        }
+        return names.find(path, storedName);
+    }
+
+private:
+    StoredNames names{systemDirectories()};
+};
+
+class SystemDirectories final : public Directories {
+public:
+    bool find(const std::string& directory, const std::string& name, std::string& storedName) override {
+        return findInDirectory(directory, name, EntryKind::any, storedName);
+    }
+    bool identify(const std::string& path, Identity& identity) override {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) return false;
+        identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
         return true;
     }
 };
 
+std::string within(const std::string& directory, const std::string& name) {
+    return directory.empty() || directory == "/" ? "/" + name : directory + "/" + name;
+}
+
+// The name with the case of every ASCII letter turned.
+std::string turnedCase(std::string name) {
+    for (char& c : name) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return name;
+}
+
 }  // namespace
+
+Directories& systemDirectories() {
+    static SystemDirectories directories;
+    return directories;
+}
+
+bool StoredNames::find(const std::string& path, std::string& storedName) {
+    if (path.empty() || path[0] != '/') return false;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const std::size_t slash = path.rfind('/');
+    const std::string reportedDirectory = path.substr(0, slash);
+
+    // The directories on the way may be spelled in another case too.
+    std::string directory;  // stored spelling; empty for the root
+    if (!reportedDirectory.empty() && reportedDirectory == lastPath_) {
+        directory = lastStored_;
+    } else {
+        for (std::size_t start = 1; start <= slash;) {
+            const std::size_t end = path.find('/', start);
+            std::string stored;
+            if (!lookUp(directory, path.substr(start, end - start), stored)) return false;
+            directory = within(directory, stored);
+            start = end + 1;
+        }
+    }
+    const bool found = lookUp(directory, path.substr(slash + 1), storedName);
+    lastPath_ = found ? path : std::string();
+    lastStored_ = found ? within(directory, storedName) : std::string();
+    return found;
+}
+
+// A scan prefers the entry of exactly the name's spelling, so where one
+// exists the scan is not needed. A directory that ignores letter case finds
+// an entry under any spelling: there the name with its case turned reaches
+// the same entry, and only a scan tells the stored spelling.
+bool StoredNames::lookUp(const std::string& directory, const std::string& name, std::string& storedName) {
+    if (name.empty()) return false;
+    const std::string spelled = within(directory, name);
+    const std::string turned = turnedCase(name);
+    Directories::Identity entry, variant;
+    if (directories_.identify(spelled, entry) &&
+        (turned == name || !directories_.identify(within(directory, turned), variant) || !(variant == entry))) {
+        storedName = name;
+        return true;
+    }
+    return directories_.find(directory.empty() ? "/" : directory, name, storedName);
+}
 
 bool findInDirectory(const std::string& directory, const std::string& name, EntryKind kind,
                      std::string& storedName) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <cstdio>
 #include <fstream>
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "temp_directory.h"
 
 extern char** environ;
 
@@ -42,8 +45,8 @@ std::string slurp(const std::string& path) {
 }
 
 // Runs ddhost with no input, collecting both outputs in files so that
-// neither pipe can fill up.
-Outcome ddhost(const std::vector<std::string>& args) {
+// neither pipe can fill up; in the folder given, or in this one.
+Outcome ddhost(const std::vector<std::string>& args, const std::string& folder = "") {
     char outPath[] = "/tmp/ddhost_out_XXXXXX";
     char errPath[] = "/tmp/ddhost_err_XXXXXX";
     const int outFd = mkstemp(outPath);
@@ -59,6 +62,7 @@ Outcome ddhost(const std::vector<std::string>& args) {
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, outFd, 1);
     posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     Outcome o;
     pid_t pid = 0;
     if (posix_spawn(&pid, DDHOST_PATH, &actions, nullptr, argv.data(), environ) == 0) {
@@ -240,17 +244,21 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndStatus2) {
         {{"dump", "--item", "no_such_item"}, "unknown item 'no_such_item'"},
         {{"dump", "--item", "881"}, "unknown item '881'"},
         {{"run", "no_such_method"}, "unknown method 'no_such_method'"},
-        {{"run", "phys_tag_desc"}, "unknown method 'phys_tag_desc'"},
-        {{"menu", "phys_tag_desc"}, "unknown menu 'phys_tag_desc'"},
+        {{"run", "phys_tag_desc"}, "'phys_tag_desc' is a variable, not a method"},
+        {{"menu", "phys_tag_desc"}, "'phys_tag_desc' is a variable, not a menu"},
         {{"dump", "--lang", "xx"}, "--lang"},
         {{"menu", "--lang", "nl"}, "--lang"},
         {{"dump", "--set", "no_such_variable=1"}, "unknown variable 'no_such_variable'"},
-        {{"dump", "--set", "read_phys_tag_desc=1"}, "unknown variable 'read_phys_tag_desc'"},
+        {{"dump", "--set", "read_phys_tag_desc=1"}, "'read_phys_tag_desc' is a command, not a variable"},
         {{"dump", "--set", "__SKD__phys_device_man_id=abc"}, "value 'abc' for __SKD__phys_device_man_id"},
         {{"dump", "--set", "__SKD__phys_device_man_id=99999999999"}, "value '99999999999'"},
         {{"run", "430", "--set", "phys_tag_desc"}, "'phys_tag_desc' does not parse"},
         {{"run", "430", "--answer", "yes"}, "--answer"},
         {{"run", "method_set_tab_entry", "--param", "no_such_variable"}, "unknown variable 'no_such_variable'"},
+        {{"run", "method_set_tab_entry", "--param", "99999999999"}, "value '99999999999' for --param"},
+        {{"run", "method_set_tab_entry", "--param", "-2147483649"}, "value '-2147483649' for --param"},
+        {{"--module"}, "--module"},
+        {{"info", "--module", ""}, "--module: the path is empty"},
         {{"dump", "--module", "/nonexistent/module.so"}, "module '/nonexistent/module.so' does not load"},
         {{"menu", "--module", "/etc/hostname"}, "does not load"},
         {{"dump", "--module", objmodel}, "lacks the export GetAttributeCalculation"},
@@ -267,6 +275,112 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndStatus2) {
         EXPECT_NE(o.err.find(r.names), std::string::npos) << o.err;
         EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
     }
+}
+
+// One sensor-type row tags its Spanish "|sp|", before the Italian text.
+TEST(DdhostLanguages, EachLanguageOrTheWholeText) {
+    struct Row {
+        const char* lang;
+        std::string description;
+    };
+    for (const Row& r : std::vector<Row>{
+             {"en", "Diff (DP) PN 160"},
+             {"fr", "Pression Diff PN 160"},
+             {"es", "Presi\xC3\xB3n dif. PN 160"},
+             {"it", "Pressione differenziale PN 160"},
+             {"all", "Diff (DP) PN 160  |de|Diff-Druck PN 160  |fr|Pression Diff PN 160  |sp|Presi\xC3\xB3n dif. PN 160  "
+                     "|it|Pressione differenziale PN 160"}}) {
+        SCOPED_TRACE(r.lang);
+        const json d = dumpOf({"--item", "trans1_sensor_type", "--lang", r.lang});
+        EXPECT_EQ(d["items"][0]["enumerators"][0]["description"], r.description);
+    }
+    const Outcome menu = ddhost({"menu", "Page_reset", "--lang", "all"});
+    ASSERT_EQ(menu.status, 0) << menu.err;
+    EXPECT_EQ(menu.outLines().at(0),
+              "Master Reset  |de|R\xC3\xBC" "cksetzen  |fr|Remise \xC3\xA0 z\xC3\xA9ro  |it|Reset  |es|Reset maestro  "
+              "[Page_reset]");
+    EXPECT_EQ(ddhost({"run", "430", "--lang", "all"}).status, 2) << "a dialog's options are split by language first";
+}
+
+// A refused registration is a failure for the calling script.
+TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
+    TempDirectory base;
+    std::ofstream(base.path() + "/file").put('x');
+    const std::string refusing = base.path() + "/file/registry";  // no directory can be made below a file
+    const std::string writable = base.path() + "/registry";
+    struct Row {
+        const char* command;
+        const std::string& root;
+        int status;
+        std::string out, err;
+    };
+    for (const Row& r : std::vector<Row>{
+             {"register", refusing, 1, "", "ddhost: failed: DllRegisterServer returned 0x80040201\n"},
+             {"unregister", refusing, 1, "", "ddhost: failed: DllUnregisterServer returned 0x80040201\n"},
+             {"register", writable, 0, "DllRegisterServer 0\n", ""},
+             {"unregister", writable, 0, "DllUnregisterServer 0\n", ""}}) {
+        SCOPED_TRACE(std::string(r.command) + " " + r.root);
+        ScopedEnvironment root("DD_REGISTRY_ROOT", r.root.c_str());
+        const Outcome o = ddhost({r.command});
+        EXPECT_EQ(o.status, r.status);
+        EXPECT_EQ(o.out, r.out);
+        EXPECT_EQ(o.err, r.err);
+    }
+}
+
+std::vector<char> bytesOf(const std::string& path) {
+    const std::string text = slurp(path);
+    return std::vector<char>(text.begin(), text.end());
+}
+
+void writeFile(const std::string& path, const std::vector<char>& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The program headers of the loadable segments, inside the file's bytes.
+std::vector<ElfW(Phdr)*> loadableSegments(std::vector<char>& bytes) {
+    const auto* header = reinterpret_cast<const ElfW(Ehdr)*>(bytes.data());
+    std::vector<ElfW(Phdr)*> segments;
+    for (int k = 0; k < header->e_phnum; ++k) {
+        auto* segment = reinterpret_cast<ElfW(Phdr)*>(bytes.data() + header->e_phoff + k * sizeof(ElfW(Phdr)));
+        if (segment->p_type == PT_LOAD) segments.push_back(segment);
+    }
+    return segments;
+}
+
+// The loader maps what the program headers say; a file that does not hold
+// it would make the loader fault (SIGBUS), so ddhost refuses it first.
+TEST(DdhostModuleFile, DamagedCopiesOfTheModuleAreRefused) {
+    TempDirectory base;
+    const std::vector<char> module = bytesOf(DD_MODULE_PATH);
+
+    std::vector<char> truncated = module;
+    const ElfW(Phdr)* last = loadableSegments(truncated).back();
+    truncated.resize((last->p_offset + last->p_filesz) / 2);
+    writeFile(base.path() + "/truncated.so", truncated);
+
+    // The code segment moved a whole number of pages past the file's end.
+    std::vector<char> damaged = module;
+    loadableSegments(damaged).at(1)->p_offset += 0x40000000;
+    writeFile(base.path() + "/damaged.so", damaged);
+
+    for (const char* file : {"truncated.so", "damaged.so"}) {
+        SCOPED_TRACE(file);
+        const Outcome o = ddhost({"info", "--module", base.path() + "/" + file});
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.out, "");
+        EXPECT_NE(o.err.find("does not load: loadable segment"), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
+    }
+}
+
+// A bare file name is the file in the current folder, not a library to search for.
+TEST(DdhostModuleFile, BareNameIsAFileInTheCurrentFolder) {
+    TempDirectory base;
+    writeFile(base.path() + "/mymod.so", bytesOf(DD_MODULE_PATH));
+    const Outcome o = ddhost({"info", "--module", "mymod.so"}, base.path());
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(json::parse(o.out)["modulePath"], base.path() + "/./mymod.so");
 }
 
 TEST(DdhostInfo, AnswersOfTheInformationObject) {

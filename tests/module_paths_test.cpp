@@ -1,12 +1,15 @@
 // The module's own paths as its start-up computes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "case_name.h"
 #include "fake_platform.h"
 #include "module_application.h"
+#include "posix_files.h"
 #include "temp_directory.h"
 
 namespace {
@@ -91,10 +94,14 @@ TEST(ModulePathsSearch, NameCutAtTheBufferStaysAsReportedWithoutReadingPastIt) {
     EXPECT_TRUE(files.searches.empty());
 }
 
-// The system's own lookup: a directory search that gives the stored spelling.
+// The system's own lookup: a directory search that gives the stored spelling,
+// reading through the system's directories or through the ones given.
 class ReportedAs final : public platform::ModuleFiles {
 public:
     explicit ReportedAs(std::string name) : name(std::move(name)) {}
+    ReportedAs(std::string name, platform::Directories& directories) : name(std::move(name)) {
+        own.emplace(directories);
+    }
     platform::PathSyntax pathSyntax() const override { return platform::systemModuleFiles().pathSyntax(); }
     std::uint32_t moduleFileName(char* buffer, std::uint32_t size) override {
         const std::size_t n = std::min<std::size_t>(name.size(), size - 1);
@@ -103,11 +110,12 @@ public:
         return static_cast<std::uint32_t>(n);
     }
     bool findStoredName(const std::string& path, std::string& stored) override {
-        return platform::systemModuleFiles().findStoredName(path, stored);
+        return own ? own->find(path, stored) : platform::systemModuleFiles().findStoredName(path, stored);
     }
 
 private:
     std::string name;
+    std::optional<platform::StoredNames> own;
 };
 
 TEST(ModulePathsSystem, DirectorySearchGivesTheStoredSpelling) {
@@ -126,5 +134,78 @@ TEST(ModulePathsSystem, DirectorySearchGivesTheStoredSpelling) {
     ModuleApplication(missing, path, withoutExtension).resolveModulePaths();
     EXPECT_EQ(path.str(), root + "/nothere/Module.SO");
 }
+
+// The system's directories with their scans counted; or as a file system
+// that ignores letter case would answer: any spelling reaches the entry.
+class CountedDirectories final : public platform::Directories {
+public:
+    int scans = 0;
+    bool ignoringCase = false;
+
+    bool find(const std::string& directory, const std::string& name, std::string& stored) override {
+        ++scans;
+        return platform::systemDirectories().find(directory, name, stored);
+    }
+    bool identify(const std::string& path, Identity& identity) override {
+        std::string reached;
+        for (std::size_t start = 1; ignoringCase && start <= path.size();) {
+            const std::size_t end = std::min(path.find('/', start), path.size());
+            std::string stored;
+            if (!platform::findInDirectory(reached.empty() ? "/" : reached, path.substr(start, end - start),
+                                           platform::EntryKind::any, stored))
+                return false;
+            reached += "/" + stored;
+            start = end + 1;
+        }
+        return platform::systemDirectories().identify(ignoringCase ? reached : path, identity);
+    }
+};
+
+struct DepthCase {
+    const char* label;
+    int depth;          // folders below the temporary one
+    bool otherCase;     // every one of them and the file reported in the other letter case
+    bool ignoringCase;  // the file system finds an entry under any spelling
+    int scans;          // of the folders below the temporary one
+};
+
+const DepthCase kDepthCases[] = {
+    {"spelled as stored, shallow", 4, false, false, 0},
+    {"spelled as stored, deep", 40, false, false, 0},
+    {"other case, shallow: one scan per component", 4, true, false, 5},
+    {"other case, deep: one scan per component", 40, true, false, 41},
+    {"ignoring case, a scan still gives the stored spelling", 4, true, true, 5},
+};
+
+DD_PRINT_CASE_AS_LABEL(DepthCase)
+
+class ModulePathsDepth : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(ModulePathsDepth, ScansGrowWithDepthOnlyWhereTheSpellingDiffers) {
+    const DepthCase& c = GetParam();
+    TempDirectory base;
+    std::string stored = base.path(), reported = base.path();
+    for (int k = 0; k < c.depth; ++k) {
+        stored += "/D" + std::to_string(k);
+        reported += (c.otherCase ? "/d" : "/D") + std::to_string(k);
+    }
+    std::filesystem::create_directories(stored);
+    std::ofstream(stored + "/Module.so").put('x');
+    stored += "/Module.so";
+    reported += c.otherCase ? "/mODULE.SO" : "/Module.so";
+
+    CountedDirectories directories;
+    directories.ignoringCase = c.ignoringCase;
+    ReportedAs files(reported, directories);
+    CStrPP path, withoutExtension;
+    ModuleApplication(files, path, withoutExtension).resolveModulePaths();
+    EXPECT_EQ(path.str(), stored);
+    // Where any spelling reaches an entry, the temporary folder's own
+    // components need their scan too.
+    const auto baseComponents = static_cast<int>(std::count(base.path().begin(), base.path().end(), '/'));
+    EXPECT_EQ(directories.scans, c.scans + (c.ignoringCase ? baseComponents : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ModulePathsDepth, ::testing::ValuesIn(kDepthCases), CaseName());
 
 }  // namespace

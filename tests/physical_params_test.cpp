@@ -220,7 +220,8 @@ TEST_F(PhysicalParams, StandardParameterHelpsCarryEveryLanguage) {
 }
 
 // The manufacturer list: codes 1 to 113 and 250 to 253, the default before
-// the rows, one name shared by three codes, and every help empty.
+// the rows, company names (one shared by three codes, one by two), and every
+// help empty.
 TEST_F(PhysicalParams, ManufacturerList) {
     const auto v = calculate<CDDVariable>(ddid::phys_device_man_id);
     const std::string s = shape();
@@ -236,14 +237,21 @@ TEST_F(PhysicalParams, ManufacturerList) {
         names[row.value()] = row.description().str();
         EXPECT_EQ(row.help(), CStrPP("")) << row.value();
         EXPECT_EQ(row.description().str().find('|') == std::string::npos, row.value() <= 113) << row.value();
+        EXPECT_EQ(row.description().str().rfind("Manufacturer ", 0), std::string::npos) << "a placeholder name";
     }
     EXPECT_EQ(names[17], "Vantrel");
     EXPECT_EQ(names[18], names[5]);
     EXPECT_EQ(names[22], names[5]);
+    EXPECT_EQ(names[43], "Weed");
+    EXPECT_EQ(names[51], "Delta/Weed");
+    EXPECT_EQ(names[87], "Metso Automation");
+    EXPECT_EQ(names[87], names[47]);
+    EXPECT_EQ(names[105], "rittmeyer instrumentation");
+    EXPECT_EQ(names[113], "Apparatebau Hundsbach");
     EXPECT_EQ(names[251], "None  |de|Kein  |fr|Aucun  |it|Non previsto  |es|Sin");
     std::set<std::string> distinct;
     for (const auto& [code, name] : names) distinct.insert(name);
-    EXPECT_EQ(distinct.size(), 115u);  // only 18 and 22 repeat a name
+    EXPECT_EQ(distinct.size(), 114u);  // only 18, 22 and 87 repeat a name
 }
 
 }  // namespace

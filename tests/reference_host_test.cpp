@@ -117,6 +117,12 @@ TEST(ReferenceHost, TextsConvertToUtf8AndSplitByLanguage) {
     EXPECT_EQ(refhost::languageSegment(t, "fr"), "Pression");
     EXPECT_EQ(refhost::languageSegment(t, "it"), "Pressure");  // missing: English
     EXPECT_EQ(refhost::languageSegment("Temp ", "de"), "Temp ");
+    // Spanish tagged "|sp|", before the Italian segment.
+    const std::string sp = "Diff  |fr|Pression Diff  |sp|Presi\xF3n dif.  |it|Pressione diff.";
+    EXPECT_EQ(refhost::languageSegment(sp, "fr"), "Pression Diff");
+    EXPECT_EQ(refhost::languageSegment(sp, "es"), "Presi\xF3n dif.");
+    EXPECT_EQ(refhost::languageSegment(sp, "it"), "Pressione diff.");
+    EXPECT_EQ(refhost::languageSegment("A  |es|B  |sp|C", "es"), "B");
 }
 
 }  // namespace

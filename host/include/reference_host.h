@@ -159,7 +159,7 @@ private:
 // Windows-1252 to UTF-8, for display.
 std::string toUtf8(const std::string& cp1252);
 // One language segment of a multilingual text ("en", "de", "fr", "it",
-// "es"); the English text when the segment is missing.
+// "es", which "|sp|" tags too); the English text when the segment is missing.
 std::string languageSegment(const std::string& text, const std::string& lang);
 
 }  // namespace refhost

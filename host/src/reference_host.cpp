@@ -355,7 +355,8 @@ std::string toUtf8(const std::string& in) {
 }
 
 std::string languageSegment(const std::string& text, const std::string& lang) {
-    static const char* tags[] = {"|de|", "|fr|", "|it|", "|es|"};
+    // Some of the system's texts tag Spanish "|sp|".
+    static const char* tags[] = {"|de|", "|fr|", "|it|", "|es|", "|sp|"};
     // Start of each language tag, in order of appearance.
     auto nextTag = [&](std::size_t from) {
         std::size_t best = std::string::npos;
@@ -376,6 +377,10 @@ std::string languageSegment(const std::string& text, const std::string& lang) {
     if (lang != "en") {
         std::string tag = "|" + lang + "|";
         std::size_t p = text.find(tag);
+        if (p == std::string::npos && lang == "es") {
+            tag = "|sp|";
+            p = text.find(tag);
+        }
         if (p != std::string::npos) {
             std::size_t s = p + tag.size();
             return text.substr(s, segmentEnd(s) - s);

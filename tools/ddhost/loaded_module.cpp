@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "bad_input.h"
+#include "module_file_check.h"
 
 namespace ddhost {
 
 LoadedModule::LoadedModule(const std::string& path) : path_(path) {
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    handle_ = dlopen(checkedModuleFile(path).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
         const char* why = dlerror();
         throw BadInput("module '" + path + "' does not load: " + (why ? why : "unknown reason"));

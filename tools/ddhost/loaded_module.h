@@ -7,7 +7,7 @@ namespace ddhost {
 
 class LoadedModule {
 public:
-    // Throws BadInput when the file does not load.
+    // Throws BadInput when the file is damaged or does not load.
     explicit LoadedModule(const std::string& path);
     ~LoadedModule();
     LoadedModule(const LoadedModule&) = delete;

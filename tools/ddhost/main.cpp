@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <limits>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,9 +33,13 @@ struct Common {
     std::vector<std::string> settings;
 };
 
-void addCommon(CLI::App& sub, Common& common) {
-    sub.add_option("--lang", common.lang, "language of the texts")
-        ->check(CLI::IsMember(languages()))
+// A method's dialogs split their options by language first, so "all" is for
+// the commands that show texts as they are.
+void addCommon(CLI::App& sub, Common& common, bool allLanguages) {
+    std::vector<std::string> choices = languages();
+    if (allLanguages) choices.push_back(kAllLanguages);
+    sub.add_option("--lang", common.lang, allLanguages ? "language of the texts, or all of them" : "language of the texts")
+        ->check(CLI::IsMember(choices))
         ->capture_default_str();
     sub.add_option("--set", common.settings, "current value of a variable (name or id) before the requests")
         ->type_name("NAME=VALUE")
@@ -104,9 +110,16 @@ std::string info(const LoadedModule& module) {
     return answers->dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
+// A script must not read a refused registration as done: any result but 0
+// is a failure (exit status 1).
 std::string registration(const LoadedModule& module, const char* exportName) {
     using RegistrationFn = std::int32_t (*)();
     const std::int32_t result = module.require<RegistrationFn>(exportName)();
+    if (result != 0) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
+        throw std::runtime_error(std::string(exportName) + " returned " + code);
+    }
     return std::string(exportName) + " " + std::to_string(result) + "\n";
 }
 
@@ -117,7 +130,8 @@ int main(int argc, char** argv) {
     app.require_subcommand(1, 1);
     app.fallthrough();
     std::string modulePath;
-    app.add_option("--module", modulePath, "module file (default: the one beside ddhost)");
+    const CLI::Option* moduleOption =
+        app.add_option("--module", modulePath, "module file (default: the one beside ddhost)");
 
     Common common;
     std::vector<std::string> items;
@@ -125,12 +139,12 @@ int main(int argc, char** argv) {
     dumpCmd->add_option("--item", items, "only this item (name or id); repeatable")
         ->type_name("NAME|ID")
         ->allow_extra_args(false);
-    addCommon(*dumpCmd, common);
+    addCommon(*dumpCmd, common, true);
 
     std::string root;
     CLI::App* menuCmd = app.add_subcommand("menu", "the menu tree below a menu");
     menuCmd->add_option("ROOT", root, "menu name or id (default: the online root menu)");
-    addCommon(*menuCmd, common);
+    addCommon(*menuCmd, common, true);
 
     std::string method;
     RunRequest request;
@@ -143,7 +157,7 @@ int main(int argc, char** argv) {
     runCmd->add_flag("--no-abort", request.noAbort, "run with noAbort set");
     runCmd->add_option("--argument", request.argument, "the run's argument");
     runCmd->add_option("--param", request.parameter, "the method's named parameter: a number or a variable name");
-    addCommon(*runCmd, common);
+    addCommon(*runCmd, common, false);
 
     CLI::App* infoCmd = app.add_subcommand("info", "the information object's answers as JSON");
     CLI::App* registerCmd = app.add_subcommand("register", "call DllRegisterServer");
@@ -156,10 +170,12 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForAllHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
+        // The parser's own words, unless what it missed is the subcommand.
+        const bool noSubcommand = app.get_subcommands().empty() && dynamic_cast<const CLI::RequiredError*>(&e);
         const std::vector<std::string> extras = app.remaining();
-        if (app.get_subcommands().empty() && !extras.empty() && extras.front().rfind('-', 0) != 0)
+        if (noSubcommand && !extras.empty() && extras.front().rfind('-', 0) != 0)
             std::cerr << "ddhost: unknown subcommand '" << extras.front() << "'\n";
-        else if (app.get_subcommands().empty())
+        else if (noSubcommand)
             std::cerr << "ddhost: a subcommand is required: dump, menu, run, info, register or unregister\n";
         else
             std::cerr << "ddhost: " << oneLine(e.what()) << "\n";
@@ -167,7 +183,8 @@ int main(int argc, char** argv) {
     }
 
     try {
-        const LoadedModule module(modulePath.empty() ? LoadedModule::besideExecutable() : modulePath);
+        if (moduleOption->count() > 0 && modulePath.empty()) throw BadInput("--module: the path is empty");
+        const LoadedModule module(moduleOption->count() > 0 ? modulePath : LoadedModule::besideExecutable());
         std::string out;
         if (*dumpCmd) out = dump(module, common, items);
         if (*menuCmd) out = menu(module, common, root);

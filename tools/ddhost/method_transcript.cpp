@@ -1,5 +1,6 @@
 #include "method_transcript.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -85,12 +86,16 @@ std::int32_t askPerson(Session& session, const TextStyle& text, const std::strin
     return 0;
 }
 
+bool startsAsNumber(const std::string& text) {
+    const std::size_t digit = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    return digit < text.size() && std::isdigit(static_cast<unsigned char>(text[digit]));
+}
+
 void attachParameter(Session& session, CDDObject& method, const std::string& parameter) {
     CDDNamedVariantList* list = method.getDefinition()->getNamedParameters();
-    char* end = nullptr;
-    const long number = std::strtol(parameter.c_str(), &end, 10);
-    if (!parameter.empty() && *end == '\0') {
-        list->Add(CDDNamedVariant(CStrPP(), CDDCommonVariant(static_cast<int>(number))));
+    // A number is read as --set reads one, so one past 32 bits is refused, not cut.
+    if (startsAsNumber(parameter)) {
+        list->Add(CDDNamedVariant(CStrPP(), parseValue(parameter, DDV_INTEGER, "--param")));
         return;
     }
     const std::int32_t variable = session.requireItem(parameter, DDO_VARIABLE, "variable");

@@ -26,7 +26,8 @@ struct RunRequest {
 
 // Runs the method and gives the transcript: one line per builtin call with
 // its texts in the chosen language, the module's error reports, and the
-// result. Throws BadInput for a parameter that names no variable.
+// result. Throws BadInput for a parameter that names no variable or is a
+// number outside 32 bits.
 std::string runMethod(Session& session, const RunRequest& request, const TextStyle& text);
 
 }  // namespace ddhost

@@ -6,10 +6,12 @@
 #include <limits>
 
 #include "bad_input.h"
+#include "item_json.h"
 
 namespace ddhost {
 
 std::string TextStyle::operator()(const CStrPP& text) const {
+    if (lang_ == kAllLanguages) return refhost::toUtf8(text.str());
     return refhost::toUtf8(refhost::languageSegment(text.str(), lang_));
 }
 
@@ -91,7 +93,9 @@ std::int32_t Session::requireItem(const std::string& nameOrId, enumDDObjectKind 
         item = catalogue.object(static_cast<std::int32_t>(id));
     else if (const CDDDefinition* d = catalogue.definition(nameOrId))
         item = catalogue.object(d->getID());
-    if (!item || (kind != DDO_NONE && item->kind() != kind)) throw BadInput("unknown " + what + " '" + nameOrId + "'");
+    if (!item) throw BadInput("unknown " + what + " '" + nameOrId + "'");
+    if (kind != DDO_NONE && item->kind() != kind)
+        throw BadInput("'" + nameOrId + "' is a " + kindName(item->kind()) + ", not a " + what);
     return item->getcDefinition()->getID();
 }
 

@@ -19,7 +19,9 @@ namespace ddhost {
 // device the session talks to.
 constexpr std::int32_t kContext = 0;
 
-// Texts for display: one language segment, in UTF-8.
+// Texts for display: one language segment, or with kAllLanguages the whole
+// text as stored (every tag and blank), in UTF-8.
+constexpr const char* kAllLanguages = "all";
 class TextStyle {
 public:
     explicit TextStyle(std::string lang = "en") : lang_(std::move(lang)) {}
@@ -53,8 +55,8 @@ public:
     const std::vector<std::int32_t>& ids() const { return ids_; }
 
     // The id of the item named by its name or its id; throws BadInput
-    // ("unknown <what> 'text'") when there is none or it is of another kind
-    // (DDO_NONE: any kind).
+    // ("unknown <what> 'text'") when there is none, or ("'text' is a
+    // <kind>, not a <what>") when it is of another kind (DDO_NONE: any kind).
     std::int32_t requireItem(const std::string& nameOrId, enumDDObjectKind kind, const std::string& what) const;
     // A copy of the catalogue's item with its attributes calculated.
     std::unique_ptr<CDDObject> calculate(std::int32_t id);

@@ -1,0 +1,16 @@
+// The module file as the loader will read it, checked before it is loaded: a
+// damaged file must be refused on one line, not crash the loader.
+#pragma once
+
+#include <string>
+
+namespace ddhost {
+
+// The name to hand to the loader for the module file at path: a bare file
+// name stands for the file in the current folder, not for a search of the
+// library path. Throws BadInput when the file cannot be what the loader maps:
+// no ELF file of this build's class, byte order and machine, or program
+// headers or a segment that reach past the file's end.
+std::string checkedModuleFile(const std::string& path);
+
+}  // namespace ddhost
