@@ -47,8 +47,7 @@ constexpr VariableRow kVariables[] = {
     real(ddid::trans1_damping, "V0H7   Set Output Damping  |de|V0H7   D\xE4mpfung Ausgang", 0.0).unit("s").readWrite(),
     real(ddid::trans1_sensor_trim_off, "V9H5   Zero Correction  |de|V9H5   Korrektur Nullpunkt", 0.0).readWrite(),
     real(ddid::trans1_sensor_trim_off_value, "V9H6   Zero Correction Value  |de|V9H6   Wert Nullpunkt-Korrektur", 0.0).read(),
-    parameter(ddid::trans1_sensor_tab_index, DDV_UNSIGNED, 1, "V2H7   Sensor Tab Index"
-                                                              "  |de|V2H7   Sensor Daten Index", "")
+    parameter(ddid::trans1_sensor_tab_index, DDV_UNSIGNED, 1, "V2H7   Sensor Tab Index  |de|V2H7   Sensor Daten Index", "")
         .defaults(Value::integer(0)).readWrite(),
     parameter(ddid::trans1_sensor_tab_value, DDV_UNSIGNED, 2, "V2H8   Sensor Tab Value  |de|V2H8   Sensor Daten Wert", "")
         .classes(ddclass::kDynamic, ddclass::kContained)
