@@ -8,7 +8,9 @@
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
-using physical::blockParameter;
+using blockparam::parameter;
+using blockparam::kProfileRevisions;
+using blockparam::kProfiles;
 
 namespace {
 
@@ -18,20 +20,9 @@ constexpr EnumRow kParentClass[] = {
     {1, "Transmitter  |de|Me\xDFumformer  |fr|Transmetteur  |it|Trasduttore di misura  |es|Transductor de medida", ""}};
 constexpr EnumRow kBlockClass[] = {
     {250, "Not used  |de|Nicht verwendet  |fr|Non utilis\xE9  |it|Non utilizzato  |es|No utilizado", ""}};
-constexpr EnumRow kProfiles[] = {
-    {0x4001, "PROFIBUS PA, Compact Class A  |fr|PROFIBUS PA, Compact Classe A  |it|PROFIBUS PA, Compact Class A  |es|PROFIBUS PA, Compact Class A", ""},
-    {0x4002, "PROFIBUS PA, Compact Class B  |fr|PROFIBUS PA, Compact Classe B  |it|PROFIBUS PA, Compact Class B  |es|PROFIBUS PA, Compact Class B", ""},
-    {0x4081, "PROFIBUS PA, Simple Class A  |fr|PROFIBUS PA, Simple Classe A  |it|PROFIBUS PA, Simple ClassA  |es|PROFIBUS PA, Simple Class A", ""},
-    {0x4082, "PROFIBUS PA, Simple Class B  |fr|PROFIBUS PA, Simple Classe B  |it|PROFIBUS PA, Simple Class B  |es|PROFIBUS PA, Simple Class B", ""},
-};
-// 256 * major + minor of the revision shown.
-constexpr EnumRow kProfileRevisions[] = {
-    {602, "2.90", ""}, {603, "2.91", ""}, {604, "2.92", ""}, {605, "2.93", ""}, {606, "2.94", ""}, {607, "2.95", ""},
-    {608, "2.96", ""}, {609, "2.97", ""}, {610, "2.98", ""}, {611, "2.99", ""}, {768, "3.0", ""},
-};
 
 constexpr VariableRow kVariables[] = {
-    blockParameter(ddid::phys_blk_reserve, DDV_UNSIGNED, 1,
+    parameter(ddid::phys_blk_reserve, DDV_UNSIGNED, 1,
                    "Reserved Profile Parameter  |de|Reservierter Profilparameter  |fr|Param\xE8tre de profil r\xE9serv\xE9  |it|Parametro di profilo riservato  |es|Par\xE1metro de perfil reservado",
                    "Parameter is reserved and contains no relevant data."
                    "  |de|Parameter ist reserviert und enth\xE4lt keine relevanten Daten."
@@ -39,7 +30,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|Parametro riservato, non contiene dati rilevanti."
                    "  |es|Par\xE1metro reservado, no contiene datos relevantes.")
         .read(),
-    blockParameter(ddid::phys_blk_object, DDV_ENUMERATED, 1,
+    parameter(ddid::phys_blk_object, DDV_ENUMERATED, 1,
                    "Block Object  |de|Blockobjekt  |fr|Objet bloc  |it|Oggetto blocco  |es|Objeto bloque",
                    "Type of related block."
                    "  |de|Typ des zugeh\xF6rigen Blocks."
@@ -47,7 +38,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|Tipo del blocco associato."
                    "  |es|Tipo del bloque asociado.")
         .maxEnum(1).rows(kBlockObject).read(),
-    blockParameter(ddid::phys_blk_parent_class, DDV_ENUMERATED, 1,
+    parameter(ddid::phys_blk_parent_class, DDV_ENUMERATED, 1,
                    "Parent Class  |de|Hauptklasse  |fr|Cat\xE9gorie principale  |it|Classe principale  |es|Clase principal",
                    "Parent Class: Defines the physical block parent class (Transmitter,   Actuator, Controller etc.)."
                    "  |de|Hauptklasse: Legt die Hauptklasse des Physical Block fest (Messumformer, Stellger\xE4t, Regler usw.)."
@@ -55,7 +46,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|Classe principale: definisce la classe principale del blocco fisico (trasmettitore, attuatore, regolatore ecc.)."
                    "  |es|Clase principal: define la clase principal del bloque f\xEDsico (transmisor, actuador, controlador, etc.).")
         .maxEnum(1).rows(kParentClass).read(),
-    blockParameter(ddid::phys_blk_class, DDV_ENUMERATED, 1,
+    parameter(ddid::phys_blk_class, DDV_ENUMERATED, 1,
                    "Class  |de|Klasse  |fr|Cat\xE9gorie  |it|Classe  |es|Clase",
                    "Class: Defines the physical block class (Device type)."
                    "  |de|Klasse: Legt die Klasse des Physical Block fest (Ger\xE4tetyp)."
@@ -63,7 +54,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|Classe: definisce la classe del blocco fisico (tipo di apparecchio)."
                    "  |es|Clase: define la clase del bloque f\xEDsico (tipo de aparato).")
         .maxEnum(0).defaults(Value::integer(250)).rows(kBlockClass).read(),
-    blockParameter(ddid::phys_blk_dd_reference, DDV_UNSIGNED, 4,
+    parameter(ddid::phys_blk_dd_reference, DDV_UNSIGNED, 4,
                    "DD Reference  |de|DD-Referenz  |fr|R\xE9" "f\xE9rence DD  |it|Referenza DD  |es|Referencia DD",
                    "The DD Reference consists of the Manufacturer Code, the Device Type,   the Device Revision and the Revision of the Device Description."
                    "  |de|Die DD-Referenz besteht aus dem Herstellercode, dem Ger\xE4tetyp, der Ger\xE4terevision und der Revision der Ger\xE4tebeschreibung."
@@ -71,7 +62,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|La referenza DD \xE8 composta dal codice del costruttore, dal tipo di apparecchio, dalla revisione dell'apparecchio e dalla revisione della descrizione dell'apparecchio."
                    "  |es|La referencia DD consta del c\xF3" "digo del fabricante, el tipo de aparato, la revisi\xF3n del aparato y la revisi\xF3n de la descripci\xF3n del aparato.")
         .read(),
-    blockParameter(ddid::phys_blk_dd_rev, DDV_UNSIGNED, 2,
+    parameter(ddid::phys_blk_dd_rev, DDV_UNSIGNED, 2,
                    "DD Revision  |de|DD-Revision  |fr|R\xE9vision DD  |it|Revisione DD  |es|Revisi\xF3n DD ",
                    "Revision of the Device Description (e.g. modified menu structure,   this is not the Device Revision). There is only one DD Revision per   Device Type and per Device Revision in a Host."
                    "  |de|Revision der Ger\xE4tebeschreibung (z. B. ge\xE4nderte Men\xFCstruktur, nicht die Ger\xE4terevision). In einem Host gibt es je Ger\xE4tetyp und je Ger\xE4terevision nur eine DD-Revision."
@@ -79,7 +70,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|Revisione della descrizione dell'apparecchio (p. es. struttura dei menu modificata; non \xE8 la revisione dell'apparecchio). In un host esiste una sola revisione DD per tipo di apparecchio e per revisione dell'apparecchio."
                    "  |es|Revisi\xF3n de la descripci\xF3n del aparato (p. ej. estructura de men\xFAs modificada; no es la revisi\xF3n del aparato). En un host solo existe una revisi\xF3n DD por tipo de aparato y por revisi\xF3n del aparato.")
         .read(),
-    blockParameter(ddid::phys_blk_profile, DDV_ENUMERATED, 2,
+    parameter(ddid::phys_blk_profile, DDV_ENUMERATED, 2,
                    "Profile  |de|Profil  |fr|Profil  |it|Profilo  |es|Perfil",
                    "Class and term of the profile associated with the block."
                    "  |de|Klasse und Bezeichnung des dem Block zugeordneten Profils."
@@ -87,7 +78,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|Classe e denominazione del profilo associato al blocco."
                    "  |es|Clase y denominaci\xF3n del perfil asociado al bloque.")
         .maxEnum(0x4082).rows(kProfiles).read(),
-    blockParameter(ddid::phys_blk_profile_rev, DDV_ENUMERATED, 2,
+    parameter(ddid::phys_blk_profile_rev, DDV_ENUMERATED, 2,
                    "Profile Revision  |de|Profil-Revision  |fr|R\xE9vision de profil  |it|Versione profilo  |es|Versi\xF3n del perfil",
                    "Revision number of the profile relating to the block."
                    "  |de|Revisionsnummer des zum Block geh\xF6renden Profils."
@@ -95,7 +86,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|Numero di revisione del profilo relativo al blocco."
                    "  |es|N\xFAmero de revisi\xF3n del perfil correspondiente al bloque.")
         .maxEnum(0).defaults(Value::integer(768)).rows(kProfileRevisions).read(),
-    blockParameter(ddid::phys_blk_execution_time, DDV_UNSIGNED, 1,
+    parameter(ddid::phys_blk_execution_time, DDV_UNSIGNED, 1,
                    "Execution Time  |de|Ausf\xFChrungszeit  |fr|Temps d'ex\xE9" "cution  |it|Tempo di esecuzione  |es|Periodo de ejecuci\xF3n",
                    "Parameter is reserved for future use and contains no relevant data."
                    "  |de|Parameter ist f\xFCr k\xFCnftige Verwendung reserviert und enth\xE4lt keine relevanten Daten."
@@ -103,7 +94,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|Parametro riservato per usi futuri, non contiene dati rilevanti."
                    "  |es|Par\xE1metro reservado para uso futuro, no contiene datos relevantes.")
         .read(),
-    blockParameter(ddid::phys_blk_num_parameters, DDV_UNSIGNED, 2,
+    parameter(ddid::phys_blk_num_parameters, DDV_UNSIGNED, 2,
                    "No. of Parameters  |de|Anzahl Parameter  |fr|Nombre de param\xE8tres  |it|Numero parametri  |es|Cantidad de par\xE1metros",
                    "Number of used indices (parameters) of a block including the non-implemented   optional parameters."
                    "  |de|Anzahl der belegten Indizes (Parameter) eines Blocks einschlie\xDFlich der nicht implementierten optionalen Parameter."
@@ -111,7 +102,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|Numero di indici (parametri) utilizzati di un blocco, inclusi i parametri opzionali non implementati."
                    "  |es|Cantidad de \xEDndices (par\xE1metros) utilizados de un bloque, incluidos los par\xE1metros opcionales no implementados.")
         .read(),
-    blockParameter(ddid::phys_blk_index_view_1, DDV_UNSIGNED, 2,
+    parameter(ddid::phys_blk_index_view_1, DDV_UNSIGNED, 2,
                    "Index of View_1  |de|Index of View_1  |fr|Index de visualisation_1  |it|Indice di visualizzazione_1  |es|\xCDndice de View_1",
                    "The index of the View 1."
                    "  |de|Der Index von View 1."
@@ -119,7 +110,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|L'indice della visualizzazione 1."
                    "  |es|El \xEDndice de View 1.")
         .read(),
-    blockParameter(ddid::phys_blk_num_view_lists, DDV_UNSIGNED, 1,
+    parameter(ddid::phys_blk_num_view_lists, DDV_UNSIGNED, 1,
                    "Number of View Lists  |de|Anzahl Anzeigelisten  |fr|Nombre de listes d'affichage  |it|Numero liste di visualizzazione  |es|N\xFAmero de listados de visualizaci\xF3n",
                    "Number of view lists defined in a block."
                    "  |de|Anzahl der in einem Block definierten Anzeigelisten."
@@ -127,7 +118,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|Numero di liste di visualizzazione definite in un blocco."
                    "  |es|N\xFAmero de listados de visualizaci\xF3n definidos en un bloque.")
         .read(),
-    blockParameter(ddid::phys_st_rev, DDV_UNSIGNED, 2,
+    parameter(ddid::phys_st_rev, DDV_UNSIGNED, 2,
                    "Static Revision No.  |de|Statische Rev.-Nr.  |fr|N\xB0 de r\xE9vision statique  |it|N\xB0 di revisione statica  |es|Revisi\xF3n est\xE1tica n\xB0",
                    "The revision level of the static data associated with the block.   The Static Revision No. is changed by the device each time data are   written to the static parameter."
                    "  |de|Der Revisionsstand der statischen Daten des Blocks. Die statische Rev.-Nr. wird vom Ger\xE4t bei jedem Schreiben eines statischen Parameters ge\xE4ndert."
@@ -135,7 +126,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|Livello di revisione dei dati statici associati al blocco. Il N\xB0 di revisione statica viene modificato dall'apparecchio ogni volta che vengono scritti dati in un parametro statico."
                    "  |es|Nivel de revisi\xF3n de los datos est\xE1ticos asociados al bloque. El aparato modifica la revisi\xF3n est\xE1tica n\xB0 cada vez que se escriben datos en el par\xE1metro est\xE1tico.")
         .defaults(Value::integer(0)).read(),
-    blockParameter(ddid::phys_tag_desc, DDV_STRING, 32,
+    parameter(ddid::phys_tag_desc, DDV_STRING, 32,
                    "TAG  |fr|Rep\xE8re de l'appareil  |it|TAG  |es|TAG",
                    "Text; can be used in any way. A recommended use is as a unique label   for a field device in the plant."
                    "  |de|Text; beliebig verwendbar. Empfohlen ist die Verwendung als eindeutige Bezeichnung eines Feldger\xE4ts in der Anlage."
@@ -143,7 +134,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|Testo; utilizzabile liberamente. Si raccomanda di utilizzarlo come identificativo univoco di un apparecchio da campo nell'impianto."
                    "  |es|Texto; de uso libre. Se recomienda utilizarlo como identificaci\xF3n un\xEDvoca de un aparato de campo en la planta.")
         .readWrite(),
-    blockParameter(ddid::phys_strategy, DDV_UNSIGNED, 2,
+    parameter(ddid::phys_strategy, DDV_UNSIGNED, 2,
                    "Strategy  |de|Strategie  |fr|Strat\xE9gie  |it|Strategia  |es|Estrategia",
                    "The strategy field can be used to help group blocks. These data are   not checked or processed by the block."
                    "  |de|Das Feld Strategie kann zur Gruppierung von Bl\xF6" "cken verwendet werden. Diese Daten werden vom Block weder gepr\xFC" "ft noch verarbeitet."
@@ -151,7 +142,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|Il campo strategia pu\xF2 essere utilizzato per raggruppare i blocchi. Questi dati non vengono n\xE9 controllati n\xE9 elaborati dal blocco."
                    "  |es|El campo estrategia puede utilizarse para agrupar bloques. El bloque no comprueba ni procesa estos datos.")
         .defaults(Value::integer(0)).readWrite(),
-    blockParameter(ddid::phys_alert_key, DDV_UNSIGNED, 1,
+    parameter(ddid::phys_alert_key, DDV_UNSIGNED, 1,
                    "Alert Key  |de|Alarmschl\xFCssel  |fr|Cl\xE9 d'alarme  |it|Chiave di allarme  |es|Clave de alarma",
                    "The alert parameter (0 - 255) has a user-assigned value which may   be used in sorting alarms or events generated by a block."
                    "  |de|Der Alarmparameter (0 - 255) enth\xE4lt einen vom Anwender vergebenen Wert, mit dem die von einem Block erzeugten Alarme oder Ereignisse sortiert werden k\xF6nnen."

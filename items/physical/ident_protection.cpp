@@ -10,7 +10,7 @@ using family::EnumList;
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
-using physical::blockParameter;
+using blockparam::parameter;
 
 namespace {
 
@@ -68,7 +68,7 @@ constexpr EnumRow kWriteProtection[] = {
 };
 
 constexpr VariableRow kVariables[] = {
-    blockParameter(ddid::phys_device_man_id, DDV_ENUMERATED, 2,
+    parameter(ddid::phys_device_man_id, DDV_ENUMERATED, 2,
                    "Manufacturer  |de|Hersteller  |fr|Constructeur  |it|Costruttore  |es|Fabricante",
                    "References a specific manufacturer, which is usually a company name,   that is responsible for the manufacture of this Field Device."
                    "  |de|Bezeichnet den Hersteller, in der Regel einen Firmennamen, der f\xFCr die Herstellung dieses Feldger\xE4ts verantwortlich ist."
@@ -79,7 +79,7 @@ constexpr VariableRow kVariables[] = {
         .defaults(Value::integer(manufacturer::kDeviceMaker))
         .rows(manufacturer::kCodes)
         .read(),
-    blockParameter(ddid::phys_device_ser_num, DDV_UNSIGNED, 4,
+    parameter(ddid::phys_device_ser_num, DDV_UNSIGNED, 4,
                    "Device Serial Num  |de|Ger\xE4te-Seriennummer  |fr|Num\xE9ro de s\xE9rie de l'appareil  |it|Numero di serie dell'apparecchio  |es|N\xFAmero de serie del aparato",
                    "Uniquely identifies the Field Device. Therefore, this variable cannot   be modified by the Host."
                    "  |de|Kennzeichnet das Feldger\xE4t eindeutig. Deshalb kann diese Variable vom Host nicht ge\xE4ndert werden."
@@ -88,7 +88,7 @@ constexpr VariableRow kVariables[] = {
                    "  |es|Identifica un\xEDvocamente el aparato de campo. Por ello, el host no puede modificar esta variable.")
         .format("8u")
         .read(),
-    blockParameter(ddid::phys_diagnosis, DDV_BIT_ENUMERATED, 4,
+    parameter(ddid::phys_diagnosis, DDV_BIT_ENUMERATED, 4,
                    "Diagnosis  |de|Diagnose  |fr|Diagnostic de l'appareil   |it|Stato del dispositivo  |es|Estado del aparato",
                    "Detailed status information about the field device's operating condition.   Health of device (not process)."
                    "  |de|Ausf\xFChrliche Zustandsinformation \xFC" "ber den Betriebszustand des Feldger\xE4ts. Zustand des Ger\xE4ts (nicht des Prozesses)."
@@ -100,7 +100,7 @@ constexpr VariableRow kVariables[] = {
         .defaults(Value::integer(0))
         .rows(kDiagnosis)
         .read(),
-    blockParameter(ddid::phys_diagnosis_mask, DDV_BIT_ENUMERATED, 4,
+    parameter(ddid::phys_diagnosis_mask, DDV_BIT_ENUMERATED, 4,
                    "Diagnosis Mask   |de|Diagnosemaske  |fr|Masque de diagnostic  |it|Maschera di diagnostica  |es|M\xE1scara de diagn\xF3stico",
                    "Diagnosis Mask: Definition of supported Diagnosis information bits.   0 = not supported, 1 = supported."
                    "  |de|Diagnosemaske: Festlegung der unterst\xFCtzten Bits der Diagnoseinformation. 0 = nicht unterst\xFCtzt, 1 = unterst\xFCtzt."
@@ -110,7 +110,7 @@ constexpr VariableRow kVariables[] = {
         .maxEnum(0x80000000)  // the largest mask: bit 31 alone
         .rows(diagnosisBits())
         .read(),
-    blockParameter(ddid::phys_diagnosis_extension, DDV_STRING, 6,
+    parameter(ddid::phys_diagnosis_extension, DDV_STRING, 6,
                    "Diagnosis Extension  |de|Erweiterter Diagnose  |fr|Diagnostic \xE9tendu  |it|Ulteriori comunicazioni di errore  |es|Estado detallado del aparato",
                    "additional manufacturer-specific information of the device, coded   bit-by-bit. More than one message possible at once."
                    "  |de|zus\xE4tzliche herstellerspezifische Information des Ger\xE4ts, bitweise codiert. Mehrere Meldungen gleichzeitig m\xF6glich."
@@ -119,7 +119,7 @@ constexpr VariableRow kVariables[] = {
                    "  |es|informaci\xF3n adicional del aparato, espec\xED" "fica del fabricante, codificada bit a bit. Son posibles varios mensajes a la vez.")
         .classes(ddclass::kDynamic, ddclass::kContained)
         .read(),
-    blockParameter(ddid::phys_diagnosis_extension_mask, DDV_STRING, 6,
+    parameter(ddid::phys_diagnosis_extension_mask, DDV_STRING, 6,
                    "Extended Diagnosis Mask  |de|Erweiterte Diagnosemaske  |fr|Masque de diagnostic \xE9tendu  |it|Maschera dettagliata di diagnostica   |es|M\xE1scara detallada de diagn\xF3stico",
                    "Definition of supported Diagnosis extension bits."
                    "  |de|Festlegung der unterst\xFCtzten Bits der erweiterten Diagnose."
@@ -127,7 +127,7 @@ constexpr VariableRow kVariables[] = {
                    "  |it|Definizione dei bit di diagnostica estesa supportati."
                    "  |es|Definici\xF3n de los bits de diagn\xF3stico ampliado admitidos.")
         .read(),
-    blockParameter(ddid::phys_device_certification, DDV_STRING, 32,
+    parameter(ddid::phys_device_certification, DDV_STRING, 32,
                    "Device Certification  |de|Zertifikation Ger\xE4t  |fr|Certification appareil  |it|Certificato apparecchio  |es|Certificaci\xF3n del aparato",
                    "Certification of the device."
                    "  |de|Zertifizierung des Ger\xE4ts."
@@ -136,7 +136,7 @@ constexpr VariableRow kVariables[] = {
                    "  |es|Certificaci\xF3n del aparato.")
         .defaults(Value::text("CE,NE21, Exmarking see plate"))
         .read(),
-    blockParameter(ddid::phys_write_locking, DDV_UNSIGNED, 2,
+    parameter(ddid::phys_write_locking, DDV_UNSIGNED, 2,
                    "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de s\xE9" "curit\xE9  |it|Chiusura di sicurezza  |es|Cierre de seguridad",
                    "Storage location for a password used by the host software to check   if the device parameters are accessible."
                    "  |de|Speicherplatz f\xFCr ein Passwort, mit dem die Host-Software pr\xFC" "ft, ob die Ger\xE4teparameter zug\xE4nglich sind."
@@ -145,7 +145,7 @@ constexpr VariableRow kVariables[] = {
                    "  |es|Posici\xF3n de memoria para una contrase\xF1" "a con la que el software host comprueba si los par\xE1metros del aparato son accesibles.")
         .defaults(Value::integer(ddsettings::kWriteLockingUnlockCode))
         .readWrite(),
-    blockParameter(ddid::phys_factory_reset, DDV_UNSIGNED, 2,
+    parameter(ddid::phys_factory_reset, DDV_UNSIGNED, 2,
                    "Factory Reset  |de|R\xFC" "cksetzen in Auslieferzustand  |fr|Remise \xE0 l'\xE9tat de livraison  |it|Reset allo stato d fornitura  |es|Reposici\xF3n al estado original de suministro",
                    "Command for setting device for default value."
                    "  |de|Befehl zum R\xFC" "cksetzen des Ger\xE4ts auf Standardwerte."
@@ -154,7 +154,7 @@ constexpr VariableRow kVariables[] = {
                    "  |es|Comando para reponer el aparato a los valores por defecto.")
         .defaults(Value::integer(0))
         .readWrite(),
-    blockParameter(ddid::phys_descriptor, DDV_STRING, 32,
+    parameter(ddid::phys_descriptor, DDV_STRING, 32,
                    "Descriptor  |de|Beschreibung  |fr|Description  |it|Descrizione  |es|Descripci\xF3n",
                    "Text that is associated with the Field Device. This text can be used   by the user in any way. There is no specific recommended use."
                    "  |de|Dem Feldger\xE4t zugeordneter Text. Der Anwender kann diesen Text beliebig verwenden. Es gibt keine bestimmte empfohlene Verwendung."
@@ -163,7 +163,7 @@ constexpr VariableRow kVariables[] = {
                    "  |es|Texto asociado al aparato de campo. El usuario puede utilizarlo libremente. No se recomienda ning\xFAn uso espec\xED" "fico.")
         .defaults(Value::text(""))
         .readWrite(),
-    blockParameter(ddid::phys_message, DDV_STRING, 32,
+    parameter(ddid::phys_message, DDV_STRING, 32,
                    "Message  |de|Nachricht  |fr|Message  |it|Messaggio  |es|Mensaje",
                    "Text that is associated with the Field Device. This text can be used   by the user in any way. There is no recommended use."
                    "  |de|Dem Feldger\xE4t zugeordneter Text. Der Anwender kann diesen Text beliebig verwenden. Es gibt keine empfohlene Verwendung."
@@ -172,7 +172,7 @@ constexpr VariableRow kVariables[] = {
                    "  |es|Texto asociado al aparato de campo. El usuario puede utilizarlo libremente. No se recomienda ning\xFAn uso.")
         .defaults(Value::text(""))
         .readWrite(),
-    blockParameter(ddid::phys_install_date, DDV_STRING, 16,
+    parameter(ddid::phys_install_date, DDV_STRING, 16,
                    "Installation Date  |de|Einbaudatum  |fr|Date d'installation  |it|Data di installazione  |es|Fecha de montaje",
                    "Date, on which the device was installed."
                    "  |de|Datum, an dem das Ger\xE4t eingebaut wurde."
@@ -181,7 +181,7 @@ constexpr VariableRow kVariables[] = {
                    "  |es|Fecha en la que se mont\xF3 el aparato.")
         .defaults(Value::text("01.10.1998"))
         .readWrite(),
-    blockParameter(ddid::phys_local_operation_enable, DDV_ENUMERATED, 1,
+    parameter(ddid::phys_local_operation_enable, DDV_ENUMERATED, 1,
                    "Local Operation  |de|Lokale Bedienung  |fr|Commande locale  |it|Comando locale  |es|Manejo local",
                    "If communication fails for a time greater 30 sec, local operation   will be enabled automatically."
                    "  |de|F\xE4llt die Kommunikation l\xE4nger als 30 s aus, wird die lokale Bedienung automatisch freigegeben."
@@ -192,7 +192,7 @@ constexpr VariableRow kVariables[] = {
         .defaults(Value::integer(1))
         .rows(kLocalOperation)
         .readWrite(),
-    blockParameter(ddid::phys_ident_number, DDV_ENUMERATED, 1,
+    parameter(ddid::phys_ident_number, DDV_ENUMERATED, 1,
                    "PROFIBUS Ident Number  |fr|Num\xE9ro d'indentification PROFIBUS  |it|Numero di identificazione PROFIBUS  |es|N\xBA de identificaci\xF3n PROFIBUS",
                    "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   by the PNO. There are profile specific Ident_Numbers. A device may   have a profile specific one and the manufacturer specific one. The   user is able to chose one of both using this parameters."
                    "  |de|Jedes PROFIBUS-DP-Ger\xE4t /EN50170/ muss eine von der PNO vergebene Ident_Number haben. Es gibt profilspezifische Ident_Numbers. Ein Ger\xE4t kann eine profilspezifische und die herstellerspezifische haben. Mit diesem Parameter w\xE4hlt der Anwender eine der beiden."
@@ -203,7 +203,7 @@ constexpr VariableRow kVariables[] = {
         .defaults(Value::integer(1))
         .rows(kIdentNumbers)
         .readWrite(),
-    blockParameter(ddid::phys_hw_write_protection, DDV_ENUMERATED, 1,
+    parameter(ddid::phys_hw_write_protection, DDV_ENUMERATED, 1,
                    "HW Write Protection  |de|Hardware-Schreibschutz  |fr|Protection en \xE9" "criture mat\xE9rielle  |it|Protezione scrittura hardware  |es|Protecci\xF3n contra escritura del hardware",
                    "Indicates the position of a hardware jumper which protects all writeable   parameters of the device."
                    "  |de|Zeigt die Stellung einer Hardware-Br\xFC" "cke an, die alle beschreibbaren Parameter des Ger\xE4ts sch\xFCtzt."

@@ -9,7 +9,7 @@
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
-using physical::blockParameter;
+using blockparam::parameter;
 using blockmodes::kAlarms;
 using blockmodes::kAuto;
 using blockmodes::kModes;
@@ -17,11 +17,11 @@ using blockmodes::kModes;
 namespace {
 
 constexpr VariableRow mode(std::int32_t id, enumDDVariableType type, const char* label, const char* help) {
-    return blockParameter(id, type, 1, label, help).maxEnum(0).defaults(Value::integer(kAuto)).rows(kModes);
+    return parameter(id, type, 1, label, help).maxEnum(0).defaults(Value::integer(kAuto)).rows(kModes);
 }
 
 constexpr VariableRow alarmSum(std::int32_t id, const char* label, const char* help) {
-    return blockParameter(id, DDV_BIT_ENUMERATED, 2, label, help)
+    return parameter(id, DDV_BIT_ENUMERATED, 2, label, help)
         .classes(ddclass::kDynamic, ddclass::kContained)
         .maxEnum(0)
         .defaults(Value::integer(0))
@@ -30,7 +30,7 @@ constexpr VariableRow alarmSum(std::int32_t id, const char* label, const char* h
 }
 
 constexpr VariableRow revision(std::int32_t id, const char* label, const char* help) {
-    return blockParameter(id, DDV_STRING, 16, label, help).defaults(Value::text("1")).read();
+    return parameter(id, DDV_STRING, 16, label, help).defaults(Value::text("1")).read();
 }
 
 constexpr VariableRow kVariables[] = {

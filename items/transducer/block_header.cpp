@@ -5,12 +5,14 @@
 #include "block_modes.h"
 #include "item_ids.h"
 #include "row_index.h"
-#include "transducer/transducer_parameter.h"
+#include "block_parameter.h"
 
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
-using transducer::parameter;
+using blockparam::kProfileRevisions;
+using blockparam::kProfiles;
+using blockparam::parameter;
 
 namespace {
 
@@ -43,29 +45,6 @@ constexpr EnumRow kBlockClass[] = {
     {251, "None  |de|Kein  |fr|Aucun  |it|Non previsto  |es|Sin"},
     {252, "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido"},
     {253, "Special  |de|Sonder  |fr|Sp\xE9" "cial  |it|Speciale  |es|Especial"},
-};
-constexpr EnumRow kProfiles[] = {
-    {16385, "PROFIBUS PA, Compact Class A"
-                "  |fr|PROFIBUS PA, Compact Classe A"
-                "  |it|PROFIBUS PA, Compact Class A"
-                "  |es|PROFIBUS PA, Compact Class A"},
-    {16386, "PROFIBUS PA, Compact Class B"
-                "  |fr|PROFIBUS PA, Compact Classe B"
-                "  |it|PROFIBUS PA, Compact Class B"
-                "  |es|PROFIBUS PA, Compact Class B"},
-    {16513, "PROFIBUS PA, Simple Class A"
-                "  |fr|PROFIBUS PA, Simple Classe A"
-                "  |it|PROFIBUS PA, Simple ClassA"
-                "  |es|PROFIBUS PA, Simple Class A"},
-    {16514, "PROFIBUS PA, Simple Class B"
-                "  |fr|PROFIBUS PA, Simple Classe B"
-                "  |it|PROFIBUS PA, Simple Class B"
-                "  |es|PROFIBUS PA, Simple Class B"},
-};
-// 256 * major + minor of the revision shown.
-constexpr EnumRow kProfileRevisions[] = {
-    {602, "2.90"}, {603, "2.91"}, {604, "2.92"}, {605, "2.93"}, {606, "2.94"}, {607, "2.95"},
-    {608, "2.96"}, {609, "2.97"}, {610, "2.98"}, {611, "2.99"}, {768, "3.0"},
 };
 
 // A mode without a default names its largest value as the max enum index.

@@ -4,12 +4,12 @@
 #include "item_ids.h"
 #include "pa_status.h"
 #include "row_index.h"
-#include "transducer/transducer_parameter.h"
+#include "block_parameter.h"
 
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
-using transducer::parameter;
+using blockparam::parameter;
 
 namespace {
 
