@@ -139,8 +139,8 @@ TEST_F(Linearisation, CallSequencesOfTheCountAndOfBothCoordinates) {
                 "CDDType::putMaxRangeNo(0)", "CDDType::putDefaultValue(int:0)", "CDDType::putMinValues(0,int:0)",
                 "CDDType::putMaxValues(0,int:31)", "CDDObject::putAttributesAvailable(true)"}})},
         {ddid::trans1_tab_x_value_0,
-         join({{"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"          x[0]\")", "CDDVariable::putHelp(\"\")",
-                "CDDVariable::putHelp(\"" + inputHelp + "\")"},
+         join({{"CDDVariable::putLabel(\"\")", "CDDVariable::putLabel(\"          x[0]\")",
+                "CDDVariable::putHelp(\"\")", "CDDVariable::putHelp(\"" + inputHelp + "\")"},
                ddtest::kClassReset, floatHead, {"CDDType::putDefaultValue(double:0)"}, readWrite,
                {"CDDDefinitionList::Add(\"method_set_tab_entry_0\",-1,-1)", "CDDVariable::setPreReadActions()",
                 "CDDDefinitionList::Add(\"method_start_table_transfer\",-1,-1)",
@@ -240,7 +240,8 @@ TEST_F(Linearisation, CheckpointBodiesDifferOnlyInTheMethodBound) {
     for (std::int32_t id : methods) {
         if (id == ddid::method_set_tab_entry || id == ddid::method_end_table_transfer) continue;
         ++checkpointBodies;
-        const std::string bound = "bindRun(77," + std::to_string(id) + " " + calc.definition(id)->getName().str() + ",5)";
+        const std::string name = calc.definition(id)->getName().str();
+        const std::string bound = "bindRun(77," + std::to_string(id) + " " + name + ",5)";
         // A scripted abort never becomes pending: no builtin here is cancellable.
         for (bool noAbort : {false, true}) {
             SCOPED_TRACE(bound + (noAbort ? " noAbort" : ""));

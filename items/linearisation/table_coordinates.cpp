@@ -37,16 +37,19 @@ constexpr char kInputHelp[] =
     "utente).  |es|Valor de entrada de la coordinada: Define el valor de entrada del   punto especificado a trav\xE9s "
     "del \xED" "ndice coordinado (linealizaci\xF3n   definida por el usuario). ";
 
-// The rule's exceptions.
-constexpr std::int32_t kOutputHelpInputs[] = {1, 30};  // x[N] that show the output text
-constexpr std::int32_t kFirstPreWrite[] = {ddid::method_start_table_transfer, ddid::method_set_tab_entry_0};
+// The rule's exceptions: x[1] and x[30] show the output text, and x[0]
+// opens the transfer before it selects its point.
+constexpr std::int32_t kOutputHelpInputs[] = {1, 30};
+constexpr std::int32_t kPoint0PreWrite[] = {ddid::method_start_table_transfer, ddid::method_set_tab_entry_0};
 
+// The count is local: no command carries it, and it makes no handling call.
 constexpr VariableRow kCount = VariableRow(ddid::trans1_tab_coordinate_number_loc, DDV_UNSIGNED, 1)
                                    .label(kCountLabel)
                                    .help(kCountHelp)
                                    .classes(ddclass::kLocal)
                                    .defaults(Value::integer(0))
-                                   .range(Bound::of(Value::integer(0)), Bound::of(Value::integer(31)));
+                                   .range(Bound::of(Value::integer(0)),
+                                          Bound::of(Value::integer(tablepoints::kPoints)));
 
 // Labels: ten blanks, "x[" or "y[", the point, "]".
 constexpr std::size_t kLabelSize = 16;
@@ -110,7 +113,7 @@ constexpr VariableRow xRow(std::int32_t n) {
     const char* help = showsOutputHelp(n) ? kOutputHelp : kInputHelp;
     const VariableRow row =
         coordinate(tablepoints::x(n), kLabels.x[n], help, n).action(ActionKind::PreRead, tablepoints::entryMethod(n));
-    return n == 0 ? row.action(ActionKind::PreWrite, kFirstPreWrite)
+    return n == 0 ? row.action(ActionKind::PreWrite, kPoint0PreWrite)
                   : row.action(ActionKind::PreWrite, tablepoints::entryMethod(n));
 }
 
