@@ -31,7 +31,13 @@ void request(Module& m, std::int32_t id) {
     case DDO_MENU: m.calc.calcMenuValidity(1, item.get()); break;
     case DDO_METHOD:
         m.calc.calcMethodValidity(1, item.get());
-        if (id != ddid::method_set_tab_entry) m.calc.executeMethod(1, item.get(), 0, false);
+        if (id == ddid::method_set_tab_entry) {
+            // Its entry as a reference, so that the value read is swept too.
+            m.host.setValue("trans1_tab_coordinate_number_loc", CDDCommonVariant(31u));
+            item->getDefinition()->getNamedParameters()->Add(
+                CDDNamedVariant("entry", CDDCommonVariant(ddid::trans1_tab_coordinate_number_loc)));
+        }
+        m.calc.executeMethod(1, item.get(), 0, false);
         break;
     default: break;
     }

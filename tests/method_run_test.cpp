@@ -132,32 +132,55 @@ struct NamedParameterCase {
     std::int32_t result;
     std::size_t valueReads;
     std::size_t errors;
+    bool secondParameter = false;  // a further parameter that would fail if it were read
 };
 
+// The entry takes no part in the body: every entry runs the same frame; a
+// reference reads its variable once, before the environment is asked for.
 TEST(MethodRun, NamedParameterOfTheTableEntryMethod) {
     const NamedParameterCase cases[] = {
         {"own integer", "", 7, true, 0, 0, 0},
+        {"literal 5", "", 5, true, 0, 0, 0},
+        {"literal -1", "", -1, true, 0, 0, 0},
+        {"literal past the last point", "", 31, true, 0, 0, 0},
+        {"largest literal", "", 2147483647, true, 0, 0, 0},
         {"variable's current value", "entry", ddid::trans1_tab_coordinate_number_loc, true, 0, 1, 0},
+        {"the integer decides, not the name", "trans1_tab_x_value_0", ddid::trans1_tab_coordinate_number_loc, true,
+         0, 1, 0},
+        {"a second parameter is ignored", "", 5, true, 0, 0, 0, true},
         {"no parameter", "", 0, false, -1, 0, 1},
         {"integer names no variable", "entry", ddid::read_phys_blk, true, -1, 0, 1},
         {"integer out of range", "entry", 9999, true, -1, 0, 1},
+        {"variable without a current value", "entry", ddid::trans1_tab_x_value_0, true, -1, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Module m;
-        m.host.setValue("trans1_tab_coordinate_number_loc", CDDCommonVariant(5u));
+        m.host.setValue("trans1_tab_coordinate_number_loc", CDDCommonVariant(31u));
+        m.host.clearValue("trans1_tab_x_value_0");
         CDDMethod method(*m.calc.definition(ddid::method_set_tab_entry));
         if (c.withParameter)
             method.getDefinition()->getNamedParameters()->Add(CDDNamedVariant(c.name, CDDCommonVariant(c.integer)));
+        if (c.secondParameter)
+            method.getDefinition()->getNamedParameters()->Add(CDDNamedVariant("entry", CDDCommonVariant(9999)));
+        const auto start = CDDPersistent::liveObjects();
         ddtrace::Scope scope;
         EXPECT_EQ(m.calc.executeMethod(1, &method, 0, false), c.result);
         EXPECT_EQ(ddtest::count("sink.getCurrentValue"), c.valueReads);
         EXPECT_EQ(m.host.errors().size(), c.errors);
+        EXPECT_EQ(CDDPersistent::liveObjects(), start);
+        EXPECT_EQ(m.host.environmentsAlive(), 0);
         if (c.errors) {
             EXPECT_EQ(m.host.errors()[0].rfind(":   0,  0 : ", 0), 0u);
+            EXPECT_EQ(ddtest::count("host.getMethodEnvironment"), 0u);
         }
         if (c.result == 0) {
             EXPECT_EQ(builtins(m.host), (std::vector<std::string>{"bindRun", "bodyCheckpoint", "getResult"}));
+            EXPECT_EQ(ddtest::journal({"sink.", "host.getMethodEnvironment"}).back(), "host.getMethodEnvironment(1)");
+        }
+        if (c.valueReads) {
+            EXPECT_EQ(ddtest::journal("sink.").front(),
+                      "sink.getCurrentValue(1," + m.calc.definition(c.integer)->getName().str() + ")");
         }
     }
 }

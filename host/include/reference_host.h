@@ -128,8 +128,10 @@ public:
 
     // Fault injection. Calls are counted from the last reset, from 1.
     void throwAtCall(std::int64_t n) { throwAt_ = n; }
+    // Throws an integer at call N instead, as an environment ends a run.
+    void throwIntegerAtCall(std::int64_t n) { throwIntegerAt_ = n; }
     void nullAtObjectCall(std::int64_t n) { nullAt_ = n; }
-    void resetFaults() { throwAt_ = nullAt_ = 0; calls_ = objectCalls_ = 0; }
+    void resetFaults() { throwAt_ = throwIntegerAt_ = nullAt_ = 0; calls_ = objectCalls_ = 0; }
     std::int64_t calls() const { return calls_; }
     std::int64_t objectCalls() const { return objectCalls_; }
     // Method environments handed out and not yet deleted.
@@ -151,7 +153,7 @@ private:
     std::vector<std::string> errors_;
     std::vector<std::unique_ptr<Error>> errorObjects_;
     std::int32_t raises_ = 0;
-    std::int64_t throwAt_ = 0, nullAt_ = 0, calls_ = 0, objectCalls_ = 0;
+    std::int64_t throwAt_ = 0, throwIntegerAt_ = 0, nullAt_ = 0, calls_ = 0, objectCalls_ = 0;
     std::int32_t envAlive_ = 0;
     friend class ScriptedEnvironment;
 };

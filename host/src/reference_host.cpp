@@ -199,6 +199,7 @@ ReferenceHost::~ReferenceHost() = default;
 bool ReferenceHost::tick(bool givesObject) {
     ++calls_;
     if (throwAt_ > 0 && calls_ == throwAt_) throw HostFault("injected host fault");
+    if (throwIntegerAt_ > 0 && calls_ == throwIntegerAt_) throw 0;
     if (!givesObject) return false;
     ++objectCalls_;
     return nullAt_ > 0 && objectCalls_ == nullAt_;
