@@ -44,6 +44,15 @@ protected:
         if (ddtest::count("CDDVariable::setPostEditActions") == 0) out.push_back("no list");
         return out;
     }
+    // The handling set after the reset.
+    static Lines lastHandling() {
+        Lines out;
+        for (const std::string& line : journal("CDDVariable::putHandling"))
+            if (line.find("true") != std::string::npos) out.push_back(line);
+        return out;
+    }
+    const Lines kWriteThenRead = {"CDDVariable::putHandling(0,true)", "CDDVariable::putHandling(1,true)"};
+    const Lines kReadOnly = {"CDDVariable::putHandling(1,true)"};
     static std::string handling(const CDDVariable& v) {
         return std::string(v.readable().value_or(false) ? "R" : "") + (v.writable().value_or(false) ? "W" : "");
     }
@@ -54,6 +63,39 @@ protected:
         set(ddid::func1_AI_lo_lo_lim, CDDCommonVariant(loLo));
     }
 };
+
+// Rows whose facts a reader would not guess: kinds of defaults and bounds,
+// bounds beside a default, the time stamp without numeric attributes.
+TEST_F(AnalogInput, TellingRows) {
+    struct Row {
+        std::int32_t id;
+        const char* shape;
+    };
+    const Row rows[] = {
+        {ddid::func1_AI_blk_profile_rev,
+         "class 14 type 4 size 2 maxEnum 0 default int:768 rows 602,603,604,605,606,607,608,609,610,611,768 read"},
+        {ddid::func1_AI_pv_ftime,
+         "class 14 type 0 scale 1 display \"%G\" edit \"%G\" ranges 0 default int:1 read write"},
+        {ddid::func1_AI_permitted_mode, "class 14 type 5 size 1 maxBits 0x0 default int:8 rows 0x8,0x10,0x80 read"},
+        {ddid::func1_AI_disabled_state_alarm_sum,
+         "class 9 class 14 type 5 size 2 maxBits 0x8000 rows 0x200,0x400,0x800,0x1000,0x8000 read"},
+        {ddid::func1_AI_FSafeValue,
+         "class 14 type 0 scale 1 display \"%G\" edit \"%G\" ranges -1 default int:0 read write"},
+        {ddid::func1_AI_lo_alm_time_stamp, "class 9 class 14 type 18 read"},
+        {ddid::func1_AI_hi_alm_state, "class 9 class 14 type 4 size 1 maxEnum 0 default int:0 rows 0,1 read"},
+    };
+    for (const Row& r : rows) {
+        calculate<CDDVariable>(r.id);
+        EXPECT_EQ(shape(), r.shape) << calc.definition(r.id)->getName().str();
+    }
+    // The filter time keeps a double minimum beside an integer maximum.
+    calculate<CDDVariable>(ddid::func1_AI_pv_ftime);
+    EXPECT_EQ(journal({"CDDType::putMinValues", "CDDType::putMaxValues", "CDDVariable::putConstantUnit"}),
+              (Lines{"CDDType::putMinValues(0,double:0)", "CDDType::putMaxValues(0,int:300)",
+                     "CDDVariable::putConstantUnit(\"\")", "CDDVariable::putConstantUnit(\"s\")"}));
+    // The unacknowledged flags' help is one blank.
+    EXPECT_EQ(text(calculate<CDDVariable>(ddid::func1_AI_hi_hi_alm_unacknowledged)->help()), " ");
+}
 
 // The format follows the own value beyond +-999999999, then the decimal
 // point; the own value is read a second time only when it is not above.
@@ -86,6 +128,11 @@ TEST_F(AnalogInput, DisplayFormatByOwnValueAndDecimalPoint) {
 
 TEST_F(AnalogInput, LimitChainEndsAtTheNeighboursAndTheDoubleBound) {
     setLimits(100, 50, -50, -100);
+    for (std::int32_t id : {ddid::func1_AI_alarm_hys, ddid::func1_AI_hi_hi_lim, ddid::func1_AI_lo_lim,
+                            ddid::func1_AI_lo_lo_lim}) {
+        calculate<CDDVariable>(id);
+        EXPECT_EQ(postEdit(), Lines{"CDDDefinitionList::Add(\"method_check_func1_AI_alarm_hys\",-1,-1)"}) << id;
+    }
     calculate<CDDVariable>(ddid::func1_AI_hi_lim);
     EXPECT_EQ(journal({"CDDType::putMaxValues", "CDDType::putMinValues"}),
               (Lines{"CDDType::putMaxValues(0,double:100)", "CDDType::putMinValues(0,double:-50)"}));
@@ -147,9 +194,7 @@ TEST_F(AnalogInput, OutputByTargetMode) {
         auto value = calculate<CDDVariable>(ddid::func1_AI_out_value);
         EXPECT_EQ(handling(*value), c.handling) << c.mode;
         EXPECT_EQ(postEdit(), Lines{"no list"});
-        if (c.mode == 16) {
-            EXPECT_EQ(journal("CDDVariable::putHandling").back(), "CDDVariable::putHandling(1,true)");
-        }
+        EXPECT_EQ(lastHandling(), c.mode == 16 ? kWriteThenRead : kReadOnly);
 
         auto quality = calculate<CDDVariable>(ddid::func1_AI_out_status_quality);
         EXPECT_EQ(handling(*quality), c.handling) << c.mode;
@@ -157,10 +202,12 @@ TEST_F(AnalogInput, OutputByTargetMode) {
         EXPECT_EQ(postEdit(), method) << c.mode;
         EXPECT_EQ(reads(), Lines(3, "func1_AI_target_mode"));
         EXPECT_EQ(quality->type()->defaultValue()->describe(), "int:0");
+        EXPECT_EQ(lastHandling(), c.mode == 16 ? kWriteThenRead : kReadOnly);
 
         auto limit = calculate<CDDVariable>(ddid::func1_AI_out_status_limit);
         EXPECT_EQ(handling(*limit), c.handling) << c.mode;
         EXPECT_EQ(postEdit(), method) << c.mode;
+        EXPECT_EQ(lastHandling(), c.mode == 16 ? kWriteThenRead : kReadOnly);
         // The actions come before the handling.
         const Lines calls = journal({"CDDVariable::setPostEditActions", "CDDVariable::putHandling"});
         EXPECT_EQ(calls.front().substr(0, 32), "CDDVariable::setPostEditActions(");
