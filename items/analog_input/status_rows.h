@@ -1,7 +1,8 @@
 // The analog-input block's status rows, composed while compiling from the PA
 // status rows every block shares: the OUT quality adds the cascade and the
 // simulation and calibration qualities; in manual mode, and for the
-// simulation, the two "no communication" style rows 2 and 5 are not offered.
+// simulation, the rows 2 (not connected) and 5 (last usable value, no
+// communication) are not offered.
 #pragma once
 
 #include <array>
@@ -78,7 +79,7 @@ inline constexpr EnumRow kFurtherUncertain[] = {
     {25, "Uncertain: Sensor calibration  |de|Unsicher: Sensorabgleich"},
 };
 
-// Rows a user may not pick while he sets the status himself.
+// Rows an operator who sets the status himself may not pick.
 inline constexpr std::initializer_list<std::int64_t> kNotSetByHand = {2, 5};
 
 inline constexpr auto kOutQuality = compose<35>({kGood, kFurtherGood, kUncertain, kFurtherUncertain, kBad});
