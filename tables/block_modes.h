@@ -23,4 +23,84 @@ inline constexpr family::EnumRow kAlarms[] = {
     {0x8000, "Parameter modification  |de|Parametersatz-\xC4nderung  |fr|Modification du jeu de param\xE8tres  |it|Modifica set di parametri  |es|Modificaci\xF3n de los par\xE1metros"},
 };
 
+// The texts of the mode parameter and the alarm sums, alike in every block.
+inline constexpr char kTargetModeLabel[] =
+    "Target Mode  |de|Zielmodus  |fr|Mode cible  |it|Modo di destinazione  |es|Modo de destino";
+inline constexpr char kTargetModeHelp[] =
+    "Defines the target mode of the block."
+    "  |de|Legt den Zielmodus des Blocks fest."
+    "  |fr|D\xE9"
+    "finit le mode cible du bloc."
+    "  |it|Definisce il modo di destinazione del blocco."
+    "  |es|Define el modo de destino del bloque.";
+inline constexpr char kActualModeLabel[] =
+    "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual";
+inline constexpr char kActualModeHelp[] =
+    "The actual mode attribute reflects the mode of operation it is able   to achieve. Comparison of the actual with the target indicates whether   the target was achieved. The actual mode is set by the block."
+    "  |de|Das Attribut aktueller Modus gibt den Betriebsmodus wieder, den der Block erreichen kann. Der Vergleich von aktuellem Modus und Zielmodus zeigt, ob das Ziel erreicht wurde. Der aktuelle Modus wird vom Block gesetzt."
+    "  |fr|L'attribut mode actuel refl\xE8te le mode de fonctionnement que le bloc peut atteindre. La comparaison du mode actuel avec le mode cible indique si la cible a \xE9t\xE9 atteinte. Le mode actuel est d\xE9"
+    "fini par le bloc."
+    "  |it|L'attributo modo attuale indica il modo di funzionamento che il blocco \xE8 in grado di raggiungere. Il confronto tra il modo attuale e quello di destinazione indica se la destinazione \xE8 stata raggiunta. Il modo attuale viene impostato dal blocco."
+    "  |es|El atributo modo actual refleja el modo de funcionamiento que el bloque puede alcanzar. La comparaci\xF3n del modo actual con el de destino indica si se ha alcanzado el destino. El modo actual lo establece el bloque.";
+inline constexpr char kPermittedModeLabel[] =
+    "Permitted Mode  |de|Erlaubter Modus  |fr|Mode autoris\xE9  |it|Modo permesso  |es|Modo permitido";
+inline constexpr char kPermittedModeHelp[] =
+    "The permitted mode attribute is the part of the mode parameter that   indicates what mode of operation is allowed for the block."
+    "  |de|Das Attribut erlaubter Modus ist der Teil des Modusparameters, der angibt, welche Betriebsmodi f\xFCr den Block zul\xE4ssig sind."
+    "  |fr|L'attribut mode autoris\xE9 est la partie du param\xE8tre de mode qui indique quels modes de fonctionnement sont autoris\xE9s pour le bloc."
+    "  |it|L'attributo modo permesso \xE8 la parte del parametro di modo che indica quali modi di funzionamento sono consentiti per il blocco."
+    "  |es|El atributo modo permitido es la parte del par\xE1metro de modo que indica qu\xE9 modos de funcionamiento est\xE1n permitidos para el bloque.";
+inline constexpr char kNormalModeLabel[] =
+    "Normal Mode  |de|Normalmodus  |fr|Mode normal  |it|Modo normale  |es|Modo normal";
+inline constexpr char kNormalModeHelp[] =
+    "To help an operator select the normal mode of operation from those   available, a normal mode attribute is provided in the mode parameter.   This attribute may be used by a human interface application to help   guide the operator in setting the operation mode of a block. The   normal mode is the desired operating mode of the block."
+    "  |de|Damit der Bediener unter den verf\xFCgbaren Betriebsmodi den normalen ausw\xE4hlen kann, enth\xE4lt der Modusparameter das Attribut Normalmodus. Eine Bedienoberfl\xE4"
+    "che kann es nutzen, um den Bediener beim Einstellen des Betriebsmodus eines Blocks zu f\xFChren. Der Normalmodus ist der gew\xFCnschte Betriebsmodus des Blocks."
+    "  |fr|Pour aider l'op\xE9rateur \xE0 choisir le mode de fonctionnement normal parmi les modes disponibles, le param\xE8tre de mode comporte un attribut mode normal. Une application d'interface utilisateur peut s'en servir pour guider l'op\xE9rateur lors du r\xE9glage du mode de fonctionnement d'un bloc. Le mode normal est le mode de fonctionnement souhait\xE9 du bloc."
+    "  |it|Per aiutare l'operatore a scegliere il modo di funzionamento normale tra quelli disponibili, il parametro di modo contiene un attributo modo normale. Un'applicazione di interfaccia utente pu\xF2 utilizzarlo per guidare l'operatore nell'impostazione del modo di funzionamento di un blocco. Il modo normale \xE8 il modo di funzionamento desiderato del blocco."
+    "  |es|Para ayudar al operador a seleccionar el modo de funcionamiento normal entre los disponibles, el par\xE1metro de modo incluye un atributo modo normal. Una aplicaci\xF3n de interfaz de usuario puede utilizarlo para guiar al operador al ajustar el modo de funcionamiento de un bloque. El modo normal es el modo de funcionamiento deseado del bloque.";
+inline constexpr char kCurrentAlarmSumLabel[] =
+    "Current State Alarm Sum  |de|Aktueller Summenalarm  |fr|Etat actuel de l'alarme group\xE9"
+    "e  |it|Allarme cumulativo attuale  |es|Alarma agrupada actual";
+inline constexpr char kCurrentAlarmSumHelp[] =
+    "The alarm sum of the current alarm state."
+    "  |de|Der Summenalarm des aktuellen Alarmzustands."
+    "  |fr|L'alarme group\xE9"
+    "e de l'\xE9tat d'alarme actuel."
+    "  |it|L'allarme cumulativo dello stato di allarme attuale."
+    "  |es|La alarma agrupada del estado de alarma actual.";
+inline constexpr char kUnacknowledgedAlarmSumLabel[] =
+    "Unacknowledged State Alarm Sum  |de|Unquittierter Summenalarm  |fr|Alarme group\xE9"
+    "e non acquitt\xE9"
+    "e  |it|Allarme cumulativo non confermato  |es|Alarma agrupada sin confirmar";
+inline constexpr char kUnacknowledgedAlarmSumHelp[] =
+    "The alarm sum of the unacknowledged alarm state."
+    "  |de|Der Summenalarm des unquittierten Alarmzustands."
+    "  |fr|L'alarme group\xE9"
+    "e de l'\xE9tat d'alarme non acquitt\xE9."
+    "  |it|L'allarme cumulativo dello stato di allarme non confermato."
+    "  |es|La alarma agrupada del estado de alarma sin confirmar.";
+inline constexpr char kUnreportedAlarmSumLabel[] =
+    "Unreported State Alarm Sum  |de|Ungemeldeter Summenalarm  |fr|Alarme group\xE9"
+    "e non signal\xE9"
+    "e  |it|Allarme cumulativo non segnalato  |es|Alarma agrupada no declarada";
+inline constexpr char kUnreportedAlarmSumHelp[] =
+    "The alarm sum of the unreported alarm state."
+    "  |de|Der Summenalarm des ungemeldeten Alarmzustands."
+    "  |fr|L'alarme group\xE9"
+    "e de l'\xE9tat d'alarme non signal\xE9."
+    "  |it|L'allarme cumulativo dello stato di allarme non segnalato."
+    "  |es|La alarma agrupada del estado de alarma no declarado.";
+inline constexpr char kDisabledAlarmSumLabel[] =
+    "Disabled State Alarm Sum  |de|Deaktivierter Summenalarm  |fr|Alarme group\xE9"
+    "e d\xE9sactiv\xE9"
+    "e  |it|Allarme cumulativo disattivato  |es|Alarma agrupada desactivada";
+inline constexpr char kDisabledAlarmSumHelp[] =
+    "The alarm sum of the disabled alarm state."
+    "  |de|Der Summenalarm des deaktivierten Alarmzustands."
+    "  |fr|L'alarme group\xE9"
+    "e de l'\xE9tat d'alarme d\xE9sactiv\xE9."
+    "  |it|L'allarme cumulativo dello stato di allarme disattivato."
+    "  |es|La alarma agrupada del estado de alarma desactivado.";
+
 }  // namespace blockmodes

@@ -8,6 +8,15 @@
 
 namespace pastatus {
 
+// The texts of the two variables that carry a status byte.
+inline constexpr char kQualityLabel[] = "Quality  |de|Qualit\xE4t  |fr|Qualit\xE9  |it|Qualit\xE0  |es|Calidad";
+inline constexpr char kLimitLabel[] = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
+inline constexpr char kQualityHelp[] =
+    "Contains the following states of quality: Good, Uncertain, Bad.  |de|Enth\xE4lt die folgenden "
+    "Qualit\xE4tszust\xE4nde: Gut, Unsicher, Schlecht.  |fr|Contient les \xE9tats de qualit\xE9 suivants : Bon, "
+    "Douteux, Mauvais.  |it|Contiene i seguenti stati di qualit\xE0: Buono, Incerto, Scarto.  |es|Contiene los "
+    "siguientes estados de calidad: Bueno, Inseguro, Malo.";
+
 // Good (status bytes 0x80 to 0xA4), Uncertain (0x40 to 0x5C), Bad (0x00 to
 // 0x1C), in the order the host shows them; no row for 8 to 15, 24 to 31, 39
 // and 42 to 63. Every row's help is the empty text.

@@ -105,6 +105,33 @@ TEST(ObjectModel, VariantArithmeticAndArrays) {
     EXPECT_EQ(CDDCommonVariant(1e300).getInt(), -1);  // saturated then cut to 32 bits, no UB
 }
 
+// Floating operands are computed in double, so large floats give a finite
+// result; integral operands are taken exactly and a result outside the int
+// range comes as a double rather than wrapped around.
+TEST(ObjectModel, VariantArithmeticNeitherOverflowsNorWraps) {
+    struct Case {
+        CDDCommonVariant left, right;
+        char op;
+        const char* result;
+    };
+    const Case cases[] = {
+        {CDDCommonVariant(3e38f), CDDCommonVariant(-3e38f), '-', "double:6e+38"},
+        {CDDCommonVariant(6e38), CDDCommonVariant(100), '/', "double:6e+36"},
+        {CDDCommonVariant(3.4e38f), CDDCommonVariant(0.1f), '/', "double:3.4e+39"},
+        {CDDCommonVariant(2000000000), CDDCommonVariant(-2000000000), '-', "double:4e+09"},
+        {CDDCommonVariant(INT32_MIN), CDDCommonVariant(-1), '/', "double:2.14748e+09"},
+        {CDDCommonVariant(4000000000u), CDDCommonVariant(1), '-', "double:4e+09"},
+        {CDDCommonVariant(4000000000u), CDDCommonVariant(2u), '/', "int:2000000000"},
+        {CDDCommonVariant(-5), CDDCommonVariant(3u), '-', "int:-8"},
+        {CDDCommonVariant(2000000000), CDDCommonVariant(-147483647), '-', "int:2147483647"},
+    };
+    for (const Case& c : cases) {
+        const CDDCommonVariant r = c.op == '-' ? c.left - c.right : c.left / c.right;
+        EXPECT_EQ(r.describe(), c.result) << c.left.describe() << c.op << c.right.describe();
+    }
+    EXPECT_DOUBLE_EQ(((CDDCommonVariant(3e38) - CDDCommonVariant(-3e38)) / CDDCommonVariant(100)).getDouble(), 6e36);
+}
+
 TEST(ObjectModel, TextOperationsHaveDefinedResultsAtTheEdges) {
     CStrPP t(static_cast<const char*>(nullptr));
     EXPECT_EQ(t.Length(), 0);

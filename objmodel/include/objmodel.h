@@ -178,8 +178,11 @@ OBJMODEL_API bool operator==(const CDDCommonVariant& a, const CDDCommonVariant& 
 OBJMODEL_API bool operator!=(const CDDCommonVariant& a, const CDDCommonVariant& b);
 OBJMODEL_API bool operator>(const CDDCommonVariant& a, const CDDCommonVariant& b);
 OBJMODEL_API bool operator<(const CDDCommonVariant& a, const CDDCommonVariant& b);
-// Integral operands give an integral result, any floating operand a double;
-// an integral division by zero or a non-numeric operand gives the empty value.
+// Any floating operand makes the operation a double one (floats are widened,
+// so two large floats give a finite difference). Integral operands are taken
+// exactly and give an int, or a double where the result leaves the int range,
+// never a wrapped value. An integral division by zero or a non-numeric
+// operand gives the empty value.
 OBJMODEL_API CDDCommonVariant operator-(const CDDCommonVariant& a, const CDDCommonVariant& b);
 OBJMODEL_API CDDCommonVariant operator/(const CDDCommonVariant& a, const CDDCommonVariant& b);
 

@@ -218,18 +218,30 @@ bool operator!=(const CDDCommonVariant& a, const CDDCommonVariant& c) { return !
 bool operator>(const CDDCommonVariant& a, const CDDCommonVariant& c) { return order(a, c) == 1; }
 bool operator<(const CDDCommonVariant& a, const CDDCommonVariant& c) { return order(a, c) == -1; }
 
+namespace {
+// The exact value of an integral kind (an unsigned one above 2^31 included).
+std::int64_t integral(const CDDCommonVariant& v) {
+    return v.kind() == CDDCommonVariant::UNSIGNED ? static_cast<std::int64_t>(v.getUnsigned())
+                                                  : static_cast<std::int64_t>(v.getInt());
+}
+// An integral result as an int where it fits; else as the double nearest to
+// it, so that no result wraps around.
+CDDCommonVariant integralResult(std::int64_t r) {
+    if (r >= INT32_MIN && r <= INT32_MAX) return CDDCommonVariant(static_cast<int>(r));
+    return CDDCommonVariant(static_cast<double>(r));
+}
+}  // namespace
+
 CDDCommonVariant operator-(const CDDCommonVariant& a, const CDDCommonVariant& c) {
     if (!a.isNumeric() || !c.isNumeric()) return CDDCommonVariant();
     if (usesDouble(a, c)) return CDDCommonVariant(a.getDouble() - c.getDouble());
-    std::int64_t r = static_cast<std::int64_t>(a.getInt()) - c.getInt();
-    return CDDCommonVariant(static_cast<int>(static_cast<std::int32_t>(r)));
+    return integralResult(integral(a) - integral(c));
 }
 CDDCommonVariant operator/(const CDDCommonVariant& a, const CDDCommonVariant& c) {
     if (!a.isNumeric() || !c.isNumeric()) return CDDCommonVariant();
     if (usesDouble(a, c)) return CDDCommonVariant(a.getDouble() / c.getDouble());
-    if (c.getInt() == 0) return CDDCommonVariant();
-    std::int64_t r = static_cast<std::int64_t>(a.getInt()) / c.getInt();
-    return CDDCommonVariant(static_cast<int>(static_cast<std::int32_t>(r)));
+    if (integral(c) == 0) return CDDCommonVariant();
+    return integralResult(integral(a) / integral(c));
 }
 
 // ---------------------------------------------------------------------------
