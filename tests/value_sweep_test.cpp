@@ -14,9 +14,9 @@
 
 #include <cfloat>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <random>
@@ -28,6 +28,7 @@
 #include "module_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -49,6 +50,19 @@ struct Where {
 } g_where;
 
 #if defined(__SANITIZE_ADDRESS__)
+void printWhere();
+
+// Says where a sanitizer's report arose. GCC's UndefinedBehaviorSanitizer
+// is a library of its own, with its own callback.
+void onSanitizerDeath(void (*callback)()) {
+    __sanitizer_set_death_callback(callback);
+    if (void* ubsan = dlopen("libubsan.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+        using Set = void (*)(void (*)());
+        if (auto set = reinterpret_cast<Set>(dlsym(ubsan, "__sanitizer_set_death_callback"))) set(callback);
+        dlclose(ubsan);
+    }
+}
+
 void printWhere() {
     std::fprintf(stderr, "value sweep: %s of %s, round %llu; replay with DD_SWEEP_SEED=%llu DD_SWEEP_ROUNDS=%llu\n",
                  g_where.request, g_where.item, static_cast<unsigned long long>(g_where.round),
@@ -143,6 +157,8 @@ protected:
     // What one plain request of the item produces: its journal, its validity
     // and, for a method, the run's result and transcript.
     std::vector<std::string> answer(std::int32_t id) {
+        g_where.item = ddreg::kItems[static_cast<std::size_t>(id)].name;
+        g_where.request = "plain request (default values)";
         restoreDefaults();
         std::vector<std::string> out;
         {
@@ -156,6 +172,7 @@ protected:
         }
         const std::vector<std::string> lines = transcript();
         out.insert(out.end(), lines.begin(), lines.end());
+        g_where.request = "";
         return out;
     }
 
@@ -302,7 +319,7 @@ TEST_F(ValueSweep, EveryItemUnderRandomValuesAndAnswers) {
     const std::uint64_t rounds = fromEnvironment("DD_SWEEP_ROUNDS", kRounds);
     g_where.seed = seed;
 #if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_set_death_callback(printWhere);
+    onSanitizerDeath(printWhere);
 #endif
     std::map<std::int32_t, std::vector<std::string>> expected;
     for (std::int32_t id : items) expected[id] = answer(id);
@@ -326,7 +343,7 @@ TEST_F(ValueSweep, EveryItemUnderRandomValuesAndAnswers) {
     std::printf("value sweep: seed %llu, %llu rounds, %llu requests\n", static_cast<unsigned long long>(seed),
                 static_cast<unsigned long long>(round), static_cast<unsigned long long>(requests));
 #if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_set_death_callback(nullptr);
+    onSanitizerDeath(nullptr);
 #endif
 }
 
