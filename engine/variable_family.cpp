@@ -1,5 +1,6 @@
 #include "variable_family.h"
 
+#include <cmath>
 #include <memory>
 
 #include "row_index.h"
@@ -111,13 +112,17 @@ private:
         if (value && value->kind != Value::Kind::None) variable_.getTypeInfo()->putDefaultValue(value->make());
     }
 
-    // Form e. A missing operand leaves the default out.
+    // Form e. A missing operand leaves the default out, and so does a
+    // difference that is no finite number (a span beyond the double range,
+    // an infinite or NaN operand): a host is never offered such a default.
     void computedDefault() {
         const CDDCommonVariant divisor(static_cast<int>(row_.difference.divisor));
         const CDDCommonVariant* lower = values_.read(row_.difference.lower);
         const CDDCommonVariant* upper = values_.read(row_.difference.upper);
         if (!lower || !upper) return;
-        variable_.getTypeInfo()->putDefaultValue((*upper - *lower) / divisor);
+        const CDDCommonVariant quotient = (*upper - *lower) / divisor;
+        if (quotient.isNumeric() && !std::isfinite(quotient.getDouble())) return;
+        variable_.getTypeInfo()->putDefaultValue(quotient);
     }
 
     void displayFormat() {

@@ -1,5 +1,10 @@
 // The variable family driven with synthetic rows through the recording host:
 // the exact calls of each step and order, and the reads of forms a to f.
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include "module_fixture.h"
 #include "variable_family.h"
 
@@ -299,7 +304,7 @@ TEST_F(VariableFamily, FormDConditionalActionList) {
 }
 
 // Form e: the lower operand is read first; the result passes as the
-// operators give it.
+// operators give it, unless it is no finite number.
 TEST_F(VariableFamily, FormEComputedDefault) {
     const VariableRow row = VariableRow(kItem, DDV_FLOAT).classes(14).defaults(Difference{kUpper, kLower, 100});
     set(kUpper, CDDCommonVariant(250.0));
@@ -312,6 +317,17 @@ TEST_F(VariableFamily, FormEComputedDefault) {
     EXPECT_EQ(only(fill(row), {"CDDType::putDefaultValue"}), (Lines{"CDDType::putDefaultValue(int:2)"}));
     host.clearValue("func1_AI_out_lower_range_value");
     EXPECT_TRUE(only(fill(row), {"CDDType::putDefaultValue"}).empty());
+    // A span beyond the double range, an infinite and a NaN operand.
+    const std::pair<CDDCommonVariant, CDDCommonVariant> nonFinite[] = {
+        {CDDCommonVariant(DBL_MAX), CDDCommonVariant(-DBL_MAX)},
+        {CDDCommonVariant(std::numeric_limits<float>::infinity()), CDDCommonVariant(0)},
+        {CDDCommonVariant(1.0), CDDCommonVariant(std::nan(""))},
+    };
+    for (const auto& [upper, lower] : nonFinite) {
+        set(kUpper, upper);
+        set(kLower, lower);
+        EXPECT_TRUE(only(fill(row), {"CDDType::putDefaultValue"}).empty()) << upper.describe() << " " << lower.describe();
+    }
 }
 
 // Form f: a bound from a current value, in the row's order of bounds.
