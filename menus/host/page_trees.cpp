@@ -243,12 +243,21 @@ static_assert(kOnlineMatrixPages[0].id == Tab_s_VT_v0_offline + kTwinDistance &&
                   kOnlineMatrixPages[5].id == Tab_s_VT_vA_offline + kTwinDistance,
               "the online matrix pages are the twins of the offline ones, in order");
 
-// The entries of the online pages made by the rule, page after page: an
-// entry naming an offline page names its online twin.
+// A page that opens other pages needs its entries renamed; the others share
+// their twin's entry list.
+constexpr bool opensPages(const MenuRow& offline) {
+    for (std::size_t k = 0; k < offline.entryCount; ++k)
+        if (offline.entryList[k].kind == MenuEntry::Kind::Item && isOfflinePage(offline.entryList[k].id)) return true;
+    return false;
+}
+constexpr bool renamedByRule(const MenuRow& offline) { return !isMatrixPage(offline.id) && opensPages(offline); }
+
+// The renamed entry lists, page after page: an entry naming an offline page
+// names its online twin.
 constexpr std::size_t renamedCount() {
     std::size_t n = 0;
     for (const MenuRow& offline : kOfflinePages)
-        if (!isMatrixPage(offline.id)) n += offline.entryCount;
+        if (renamedByRule(offline)) n += offline.entryCount;
     return n;
 }
 constexpr std::size_t kRenamedCount = renamedCount();
@@ -257,7 +266,7 @@ constexpr std::array<MenuEntry, kRenamedCount> renamed() {
     std::array<MenuEntry, kRenamedCount> entries{};
     std::size_t n = 0;
     for (const MenuRow& offline : kOfflinePages) {
-        if (isMatrixPage(offline.id)) continue;
+        if (!renamedByRule(offline)) continue;
         for (std::size_t k = 0; k < offline.entryCount; ++k) {
             MenuEntry e = offline.entryList[k];
             if (e.kind == MenuEntry::Kind::Item && isOfflinePage(e.id)) e.id += kTwinDistance;
@@ -268,17 +277,18 @@ constexpr std::array<MenuEntry, kRenamedCount> renamed() {
 }
 constexpr std::array<MenuEntry, kRenamedCount> kRenamed = renamed();
 
-// The online twin of offline page k: online access, the twin's id, the
-// renamed entries; label, qualifications and everything else are the twin's.
+// The online twin of offline page k: online access and the twin's id; label,
+// entries and qualifications are the twin's, with its page entries renamed.
 constexpr MenuRow onlinePage(std::size_t k) {
     const MenuRow& offline = kOfflinePages[k];
     if (isMatrixPage(offline.id)) return kOnlineMatrixPages[offline.id - Tab_s_VT_v0_offline];
-    std::size_t first = 0;
-    for (std::size_t j = 0; j < k; ++j)
-        if (!isMatrixPage(kOfflinePages[j].id)) first += kOfflinePages[j].entryCount;
     MenuRow online = offline;
     online.id = offline.id + kTwinDistance;
     online.access = DDA_ONLINE;
+    if (!opensPages(offline)) return online;
+    std::size_t first = 0;
+    for (std::size_t j = 0; j < k; ++j)
+        if (renamedByRule(kOfflinePages[j])) first += kOfflinePages[j].entryCount;
     online.entryList = kRenamed.data() + first;
     return online;
 }
