@@ -98,7 +98,8 @@ void preRead(MethodRun& run) {
 }
 
 // Saves the device's write lock and opens it; nothing is touched while the
-// device is still starting.
+// device is still starting. The diagnostic copy is taken as the environment
+// gives it: no read command is sent for it here.
 void preWrite(MethodRun& run) {
     if (run.getIntegerValue(phys_matrix_error_code) == kInitialisationInProgress) run.processAbort();
     run.putIntegerValue(phys_write_locking_BACKUP, run.getIntegerValue(phys_write_locking_DIAGNOSTIC));
