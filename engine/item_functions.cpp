@@ -1,7 +1,7 @@
 // The attribute function of every item, generated from the item register:
 // calc_<item> hands its own id to the family of its kind, which fills the
-// object from the item's row. An item without a row (pending.def) leaves the
-// object as it is.
+// object from the item's row. Every item has one (a test holds it); without
+// one the object would come back as it is.
 #include "device_attribute_calculation.h"
 #include "relation_items.h"
 #include "row_index.h"

@@ -48,7 +48,7 @@ using CollectionRows = RowTable<CollectionRow>;
 using CommandRows = RowTable<CommandRow>;
 using BlockRows = RowTable<BlockRow>;
 
-// The row of an item, or null when its family has none (a placeholder).
+// The row of an item, or null when its family has none.
 const VariableRow* variableRow(std::int32_t id);
 const MenuRow* menuRow(std::int32_t id);
 const MethodRow* methodRow(std::int32_t id);

@@ -149,11 +149,21 @@ TEST(DdhostDump, AllItemsInIdOrderWithTheirKinds) {
     EXPECT_FALSE(containsNull(d)) << "an attribute that was not set must be absent, not null";
 }
 
-// Indentation grows by one step at most from a line to the next.
+// Indentation grows by one step at most from a line to the next. A label
+// may itself begin with blanks (the table coordinates' do): those are the
+// label's, not the tree's.
 void expectTreeShape(const std::vector<std::string>& lines) {
+    std::map<std::string, std::size_t> labelBlanks;
+    const json dump = dumpOf({});
+    for (const json& item : dump["items"]) {
+        const std::string label = item.value("label", "");
+        labelBlanks[item["name"]] = label.find_first_not_of(' ') == std::string::npos ? 0 : label.find_first_not_of(' ');
+    }
     std::size_t previous = 0;
     for (const std::string& line : lines) {
-        const std::size_t indent = line.find_first_not_of(' ');
+        const std::size_t open = line.find("  [");
+        const std::string name = open == std::string::npos ? "" : line.substr(open + 3, line.find(']', open) - open - 3);
+        const std::size_t indent = line.find_first_not_of(' ') - labelBlanks[name];
         EXPECT_EQ(indent % 2, 0u) << line;
         EXPECT_LE(indent, previous + 2) << line;
         previous = indent;
@@ -202,12 +212,6 @@ TEST(DdhostRun, MethodWithAnswers) {
     const std::string result = expectRunFrame(o, "bindRun(0,43 method_phys_factory_reset_device_specific,0)");
     EXPECT_NE(result, "-2") << "nothing asked for an abort";
     EXPECT_EQ(o.err, "");
-}
-
-TEST(DdhostRun, APlaceholderMethodSaysItHasNoBody) {
-    const Outcome o = ddhost({"run", "method_set"});
-    expectRunFrame(o, "bindRun(0,782 method_set,0)");
-    EXPECT_EQ(o.err, "ddhost: method_set has no body yet; the run shows only the method frame\n");
 }
 
 TEST(DdhostRun, AbortedRunIsANormalResult) {

@@ -1,9 +1,7 @@
-// Invariants that hold over the whole module: every item that has a row is
-// built from it and every other one is listed in the pending inventory;
-// built variables agree with their registration; every text keeps the
+// Invariants that hold over the whole module: every item is built from its
+// row; variables agree with their registration; every text keeps the
 // module's text rule.
 #include <algorithm>
-#include <set>
 
 #include "module_fixture.h"
 #include "row_index.h"
@@ -34,44 +32,18 @@ std::vector<std::string> texts(const CDDVariable& v) {
 }
 
 
-const std::set<std::string>& pendingInventory() {
-    static const std::set<std::string> names = {
-#define PENDING(name) #name,
-#include "pending.def"
-#undef PENDING
-    };
-    return names;
-}
-
-// The items without a row are exactly those the inventory lists, and the
-// index took every row it was given.
-TEST_F(ModuleInvariants, PendingInventoryListsExactlyTheItemsWithoutARow) {
+// Every item has its row, and the index took every row it was given: each
+// item is filled (attributes available) and no object comes back untouched.
+TEST_F(ModuleInvariants, EveryItemHasItsRowAndIsFilled) {
     EXPECT_EQ(family::indexFaults(), std::vector<std::string>{});
     for (const ddreg::ItemInfo& info : ddreg::kItems) {
         if (info.id == 0) continue;
-        const bool listed = pendingInventory().count(info.name) > 0;
-        EXPECT_NE(family::hasRow(info.id), listed)
-            << info.name << (listed ? " has a row but is listed as pending" : " has no row and is not listed");
-    }
-    for (const std::string& name : pendingInventory()) {
-        EXPECT_TRUE(std::any_of(ddreg::kItems.begin() + 1, ddreg::kItems.end(),
-                                [&](const ddreg::ItemInfo& i) { return name == i.name; }))
-            << name << " is no item";
-    }
-}
-
-// An item with a row is filled (attributes available); a placeholder is
-// handed back untouched.
-TEST_F(ModuleInvariants, EveryItemWithARowIsFilledAndEveryPlaceholderLeftAlone) {
-    for (const ddreg::ItemInfo& info : ddreg::kItems) {
-        if (info.id == 0) continue;
+        EXPECT_TRUE(family::hasRow(info.id)) << info.name;
         std::unique_ptr<CDDObject> object(newItemObject(*calc.definition(info.id)));
         ddtrace::Scope scope;
         EXPECT_EQ(calc.calculateAttributes05(kContext, object.get()), object.get());
-        if (family::hasRow(info.id))
-            EXPECT_EQ(ddtrace::entries().back().text(), "CDDObject::putAttributesAvailable(true)") << info.name;
-        else
-            EXPECT_TRUE(journal().empty()) << info.name;
+        ASSERT_FALSE(ddtrace::entries().empty()) << info.name;
+        EXPECT_EQ(ddtrace::entries().back().text(), "CDDObject::putAttributesAvailable(true)") << info.name;
     }
 }
 
@@ -91,7 +63,7 @@ TEST_F(ModuleInvariants, AFamilyFillsOnlyTheItemItsRowDescribes) {
     EXPECT_EQ(journal(), std::vector<std::string>{});
 }
 
-// Every variable that is built agrees with its registration: the same type
+// Every variable agrees with its registration: the same type
 // code (but for the three the register notes, whose functions set another)
 // and exactly the classes of its mask, set in ascending order; and every text
 // it carries keeps the module's text rule.
@@ -103,12 +75,9 @@ TEST_F(ModuleInvariants, BuiltVariablesAgreeWithTheirRegistration) {
     const TypeException typeExceptions[] = {{ddid::func1_AI_blk_profile, DDV_ENUMERATED},
                                             {ddid::func1_AI_blk_profile_rev, DDV_ENUMERATED},
                                             {ddid::func1_AI_blk_reserve, DDV_UNSIGNED}};
-    std::size_t built = 0;
     for (const ddreg::ItemInfo& info : ddreg::kItems) {
         if (info.kind != DDO_VARIABLE) continue;
         auto v = calculate<CDDVariable>(info.id);
-        if (!v->attributesAvailable()) continue;  // still pending
-        ++built;
         const auto exception = std::find_if(std::begin(typeExceptions), std::end(typeExceptions),
                                             [&](const TypeException& e) { return e.id == info.id; });
         if (exception == std::end(typeExceptions)) {
@@ -133,7 +102,27 @@ TEST_F(ModuleInvariants, BuiltVariablesAgreeWithTheirRegistration) {
             EXPECT_EQ(ddtest::textFault(text), "") << info.name << ": " << text;
         }
     }
-    EXPECT_GE(built, 80u);
+}
+
+// The labels and helps of menus and methods and the descriptions of the
+// collections' members keep the text rule too.
+TEST_F(ModuleInvariants, MenuMethodAndMemberTextsKeepTheTextRule) {
+    for (const ddreg::ItemInfo& info : ddreg::kItems) {
+        std::vector<std::string> texts;
+        if (info.kind == DDO_MENU) {
+            const auto menu = calculate<CDDMenu>(info.id);
+            for (const auto* t : {&menu->label(), &menu->help()})
+                if (t->has_value()) texts.push_back((*t)->str());
+        } else if (info.kind == DDO_METHOD) {
+            const auto method = calculate<CDDMethod>(info.id);
+            for (const auto* t : {&method->label(), &method->help()})
+                if (t->has_value()) texts.push_back((*t)->str());
+        } else if (info.kind == DDO_COLLECTION) {
+            const auto collection = calculate<CDDCollection>(info.id);
+            for (const CDDMember& m : collection->members()->items()) texts.push_back(m.getDescription().str());
+        }
+        for (const std::string& text : texts) EXPECT_EQ(ddtest::textFault(text), "") << info.name << ": " << text;
+    }
 }
 
 TEST(TextRule, FindsTheFaultsOfAText) {
@@ -157,7 +146,7 @@ TEST(TextRule, FindsTheFaultsOfAText) {
         {"R\xC3\xA9vision", false},
         {"Euro \x80", false},
         {"two\nlines", true},
-        {"tab\there", false},
+        {"accelerator\tF5", true},
     };
     for (const Case& c : cases) EXPECT_EQ(ddtest::textFault(c.text).empty(), c.good) << c.text;
 }

@@ -101,9 +101,7 @@ TEST_F(PhysicalFirstItems, MenusByTheirTellingFacts) {
         std::size_t hostCalls;
         Lines entries;
     };
-    storeCollection(ddid::profil_par,
-                    {{"std_V0H0", ddid::trans1_primary_value, "V0H0   Measured Value  |de|V0H0   Me\xDFwert", ""},
-                     {"std_V7H8", ddid::trans1_sensor_value, "V7H8   Sensor Pressure  |de|V7H8   Sensordruck (P)", ""}});
+    keepModuleCollections();
     const Fact facts[] = {
         {ddid::_SKDGSD_channel_module_setup, 1, 0,
          {"_SKDGSD_ChannelSetup01", "_SKDGSD_ChannelSetup02", "_SKDGSD_ChannelSetup03"}},
@@ -131,9 +129,7 @@ TEST_F(PhysicalFirstItems, MenusByTheirTellingFacts) {
 }
 
 TEST_F(PhysicalFirstItems, ObserveMakesSixCatalogueLookups) {
-    storeCollection(ddid::profil_par,
-                    {{"std_V0H0", ddid::trans1_primary_value, "V0H0   Measured Value  |de|V0H0   Me\xDFwert", ""},
-                     {"std_V7H8", ddid::trans1_sensor_value, "V7H8   Sensor Pressure  |de|V7H8   Sensordruck (P)", ""}});
+    keepModuleCollections();
     const std::int64_t start = CDDPersistent::liveObjects();
     {
         auto menu = calculate<CDDMenu>(ddid::__menu_Observe);

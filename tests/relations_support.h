@@ -71,23 +71,11 @@ inline std::vector<std::string> names(const CDDDefinitionSet* set) {
     return set ? names(set->items()) : std::vector<std::string>{};
 }
 
-// The operating-matrix collection as the host keeps it: the members the
-// relations name, each standing for a variable of the module.
+// The operating-matrix collection as the module describes it, kept in the
+// host's catalogue as a host keeps it after the build.
 inline void storeProfilPar(Module& m) {
     CDDCollection collection(m.def(ddid::profil_par));
-    auto* members = new CDDMemberSet;
-    const std::pair<const char*, std::int32_t> rows[] = {
-        {"std_V0H0", ddid::std_V0H0},
-        {"std_V0H1", ddid::trans1_scale_in_lower_value},
-        {"std_V0H2", ddid::trans1_scale_in_upper_value},
-        {"std_V9H7", ddid::trans1_trimmed_value},
-    };
-    for (const auto& row : rows) {
-        CDDMember member(row.first);
-        member.putDefinition(m.def(row.second));
-        members->Add(member);
-    }
-    collection.setMemberSet(members);
+    m.calc.calculateAttributes05(0, &collection);
     m.host.catalogue().store(collection);
 }
 

@@ -80,24 +80,10 @@ std::string menu(const LoadedModule& module, const Common& common, const std::st
     return menuTree(session, id, TextStyle(common.lang));
 }
 
-// Methods of the module whose bodies are not written yet: a run shows only
-// the frame, which must not pass for a successful run.
-bool isPlaceholder(const std::string& name) {
-    static const std::set<std::string> names = {
-#define PENDING(item) #item,
-#include "pending.def"
-#undef PENDING
-    };
-    return names.count(name) > 0;
-}
-
 std::string run(const LoadedModule& module, const Common& common, const std::string& method, RunRequest request) {
     Session session(module);
     applySettings(session, common);
     request.method = session.requireItem(method, DDO_METHOD, "method");
-    const std::string name = session.host().catalogue().object(request.method)->getcDefinition()->getName().str();
-    if (isPlaceholder(name))
-        std::cerr << "ddhost: " << name << " has no body yet; the run shows only the method frame\n";
     request.interactive = request.answers.empty() && isatty(STDIN_FILENO);
     const TextStyle text(common.lang);
     return runMethod(session, request, text);
