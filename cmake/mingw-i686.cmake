@@ -1,15 +1,5 @@
-# Cross-building the 32-bit Windows module with mingw-w64:
+# Cross-building the 32-bit Windows module with mingw-w64 (the shipped form):
 #   cmake -S . -B build-win32 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
-set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
-
 set(DD_MINGW_PREFIX i686-w64-mingw32)
-set(CMAKE_C_COMPILER ${DD_MINGW_PREFIX}-gcc)
-set(CMAKE_CXX_COMPILER ${DD_MINGW_PREFIX}-g++)
-set(CMAKE_RC_COMPILER ${DD_MINGW_PREFIX}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${DD_MINGW_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

@@ -130,7 +130,10 @@ std::int32_t CDDCommonVariant::getInt() const {
     if (isIntegral()) return static_cast<std::int32_t>(static_cast<std::uint32_t>(i_));
     if (kind_ == FLOAT || kind_ == DOUBLE)
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(clampToInt(d_)));
-    if (kind_ == STRING) return static_cast<std::int32_t>(std::strtol(s_.c_str(), nullptr, 10));
+    // strtol would read 32 bits on Windows and 64 elsewhere: a text out of
+    // range must give the same number everywhere, wrapped as the integral kinds.
+    if (kind_ == STRING)
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::strtoll(s_.c_str(), nullptr, 10)));
     return 0;
 }
 std::int32_t CDDCommonVariant::getLong() const { return getInt(); }

@@ -1,4 +1,5 @@
-// The module file, loaded with dlopen and closed when the last user is gone.
+// The module file, loaded with dlopen (LoadLibrary on Windows) and closed
+// when the last user is gone.
 #pragma once
 
 #include <string>

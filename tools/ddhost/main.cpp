@@ -3,6 +3,13 @@
 // the module answers: every item's attributes, the menu tree, method runs,
 // the information object and the self-registration exports.
 #include <unistd.h>
+#if defined(_WIN32)
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include <cstdint>
 #include <cstdio>
@@ -80,11 +87,22 @@ std::string menu(const LoadedModule& module, const Common& common, const std::st
     return menuTree(session, id, TextStyle(common.lang));
 }
 
+// A person at a terminal can answer dialogs. Windows counts the NUL device
+// as a character device too, so there only a console is one.
+bool standardInputIsTerminal() {
+#if defined(_WIN32)
+    DWORD mode = 0;
+    return ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+#else
+    return isatty(STDIN_FILENO) != 0;
+#endif
+}
+
 std::string run(const LoadedModule& module, const Common& common, const std::string& method, RunRequest request) {
     Session session(module);
     applySettings(session, common);
     request.method = session.requireItem(method, DDO_METHOD, "method");
-    request.interactive = request.answers.empty() && isatty(STDIN_FILENO);
+    request.interactive = request.answers.empty() && standardInputIsTerminal();
     const TextStyle text(common.lang);
     return runMethod(session, request, text);
 }
@@ -112,6 +130,11 @@ std::string registration(const LoadedModule& module, const char* exportName) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(_WIN32)
+    // Lines end in "\n" alone, as on every other system, so that a dump or a
+    // transcript is the same file wherever it was made.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     CLI::App app("Command-line host of the attribute-calculation module", "ddhost");
     app.require_subcommand(1, 1);
     app.fallthrough();
