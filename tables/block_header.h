@@ -1,11 +1,18 @@
 // The header every block of the device carries (block object record, static
 // revision, tag, strategy, alert key): the texts and rows that the blocks
-// share. Each block adds its own parent class and class.
+// share, and the row every block parameter starts from. Each block adds its
+// own parent class and class.
 #pragma once
 
 #include "variable_family.h"
 
 namespace blockheader {
+
+// A device value that the block's commands carry, with its label and help.
+constexpr family::VariableRow parameter(std::int32_t id, enumDDVariableType type, std::int32_t size,
+                                        const char* label, const char* help) {
+    return family::VariableRow(id, type, size).label(label).help(help).classes(ddclass::kContained);
+}
 
 inline constexpr char kReserveLabel[] =
     "Reserved Profile Parameter  |de|Reservierter Profilparameter  |fr|Param\xE8tre de profil r\xE9serv\xE9  |it|Parametro di profilo riservato  |es|Par\xE1metro de perfil reservado";

@@ -18,32 +18,27 @@ constexpr EnumRow kParentClass[] = {{1, "Input  |de|Eingang  |fr|Entr\xE9" "e  |
 constexpr EnumRow kBlockClass[] = {
     {1, "Analog Input  |de|Analogeingang  |fr|Entr\xE9" "e analogique  |it|Ingresso analogico  |es|Entrada anal\xF3gica"}};
 
-constexpr VariableRow headerParameter(std::int32_t id, enumDDVariableType type, std::int32_t size, const char* label,
-                                      const char* help) {
-    return VariableRow(id, type, size).label(label).help(help).classes(ddclass::kContained);
-}
-
 constexpr VariableRow kVariables[] = {
-    headerParameter(ddid::func1_AI_blk_dd_reference, DDV_UNSIGNED, 4, kDdReferenceLabel, kDdReferenceHelp).read(),
-    headerParameter(ddid::func1_AI_blk_dd_rev, DDV_UNSIGNED, 2, kDdRevLabel, kDdRevHelp).read(),
-    headerParameter(ddid::func1_AI_blk_profile, DDV_ENUMERATED, 2, kProfileLabel, kProfileHelp)
+    parameter(ddid::func1_AI_blk_dd_reference, DDV_UNSIGNED, 4, kDdReferenceLabel, kDdReferenceHelp).read(),
+    parameter(ddid::func1_AI_blk_dd_rev, DDV_UNSIGNED, 2, kDdRevLabel, kDdRevHelp).read(),
+    parameter(ddid::func1_AI_blk_profile, DDV_ENUMERATED, 2, kProfileLabel, kProfileHelp)
         .maxEnum(0x4082).rows(kProfiles).read(),
-    headerParameter(ddid::func1_AI_blk_profile_rev, DDV_ENUMERATED, 2, kProfileRevLabel, kProfileRevHelp)
+    parameter(ddid::func1_AI_blk_profile_rev, DDV_ENUMERATED, 2, kProfileRevLabel, kProfileRevHelp)
         .maxEnum(0).defaults(Value::integer(768)).rows(kProfileRevisions).read(),
-    headerParameter(ddid::func1_AI_blk_execution_time, DDV_UNSIGNED, 1, kExecutionTimeLabel, kExecutionTimeHelp).read(),
-    headerParameter(ddid::func1_AI_blk_num_parameters, DDV_UNSIGNED, 2, kNumParametersLabel, kNumParametersHelp).read(),
-    headerParameter(ddid::func1_AI_blk_index_view_1, DDV_UNSIGNED, 2, kIndexView1Label, kIndexView1Help).read(),
-    headerParameter(ddid::func1_AI_blk_num_view_lists, DDV_UNSIGNED, 1, kNumViewListsLabel, kNumViewListsHelp).read(),
-    headerParameter(ddid::func1_AI_st_rev, DDV_UNSIGNED, 2, kStRevLabel, kStRevHelp).defaults(Value::integer(0)).read(),
-    headerParameter(ddid::func1_AI_tag_desc, DDV_STRING, 32, kTagLabel, kTagHelp).readWrite(),
-    headerParameter(ddid::func1_AI_strategy, DDV_UNSIGNED, 2, kStrategyLabel, kStrategyHelp)
+    parameter(ddid::func1_AI_blk_execution_time, DDV_UNSIGNED, 1, kExecutionTimeLabel, kExecutionTimeHelp).read(),
+    parameter(ddid::func1_AI_blk_num_parameters, DDV_UNSIGNED, 2, kNumParametersLabel, kNumParametersHelp).read(),
+    parameter(ddid::func1_AI_blk_index_view_1, DDV_UNSIGNED, 2, kIndexView1Label, kIndexView1Help).read(),
+    parameter(ddid::func1_AI_blk_num_view_lists, DDV_UNSIGNED, 1, kNumViewListsLabel, kNumViewListsHelp).read(),
+    parameter(ddid::func1_AI_st_rev, DDV_UNSIGNED, 2, kStRevLabel, kStRevHelp).defaults(Value::integer(0)).read(),
+    parameter(ddid::func1_AI_tag_desc, DDV_STRING, 32, kTagLabel, kTagHelp).readWrite(),
+    parameter(ddid::func1_AI_strategy, DDV_UNSIGNED, 2, kStrategyLabel, kStrategyHelp)
         .defaults(Value::integer(0)).readWrite(),
-    headerParameter(ddid::func1_AI_alert_key, DDV_UNSIGNED, 1, kAlertKeyLabel, kAlertKeyHelp)
+    parameter(ddid::func1_AI_alert_key, DDV_UNSIGNED, 1, kAlertKeyLabel, kAlertKeyHelp)
         .defaults(Value::integer(0)).readWrite(),
-    headerParameter(ddid::func1_AI_blk_reserve, DDV_UNSIGNED, 1, kReserveLabel, kReserveHelp).read(),
-    headerParameter(ddid::func1_AI_blk_object, DDV_ENUMERATED, 1, kObjectLabel, kObjectHelp)
+    parameter(ddid::func1_AI_blk_reserve, DDV_UNSIGNED, 1, kReserveLabel, kReserveHelp).read(),
+    parameter(ddid::func1_AI_blk_object, DDV_ENUMERATED, 1, kObjectLabel, kObjectHelp)
         .maxEnum(2).rows(kBlockObject).read(),
-    headerParameter(ddid::func1_AI_blk_parent_class, DDV_ENUMERATED, 1, kParentClassLabel,
+    parameter(ddid::func1_AI_blk_parent_class, DDV_ENUMERATED, 1, kParentClassLabel,
                     "Parent Class: Defines the function block parent class (Input, Output,   Control etc.)."
                     "  |de|Hauptklasse: Legt die Hauptklasse des Funktionsblocks fest (Eingang, Ausgang, Regelung usw.)."
                     "  |fr|Cat\xE9gorie principale : d\xE9" "finit la cat\xE9gorie principale du bloc de fonction "
@@ -53,7 +48,7 @@ constexpr VariableRow kVariables[] = {
                     "  |es|Clase principal: define la clase principal del bloque de funci\xF3n (entrada, salida, "
                     "control, etc.).")
         .maxEnum(1).rows(kParentClass).read(),
-    headerParameter(ddid::func1_AI_blk_class, DDV_ENUMERATED, 1, kClassLabel,
+    parameter(ddid::func1_AI_blk_class, DDV_ENUMERATED, 1, kClassLabel,
                     "Class: Defines the function block class (Analog Input, Discrete Input etc.)."
                     "  |de|Klasse: Legt die Klasse des Funktionsblocks fest (Analogeingang, Bin\xE4reingang usw.)."
                     "  |fr|Cat\xE9gorie : d\xE9" "finit la cat\xE9gorie du bloc de fonction (entr\xE9" "e analogique, "

@@ -2,6 +2,7 @@
 // permitted and normal mode), its alarm summary (current, unacknowledged,
 // unreported and disabled states of the limit alarms) and its batch
 // parameter. None depends on another value.
+#include "block_header.h"
 #include "block_modes.h"
 #include "item_ids.h"
 #include "row_index.h"
@@ -11,6 +12,7 @@
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
+using blockheader::parameter;
 using namespace analoginput;
 using namespace blockmodes;
 
@@ -25,11 +27,6 @@ constexpr EnumRow kAlarmBits[] = {
     {0x0200, kUpperAlarmBit},  {0x0400, kUpperWarningBit}, {0x0800, kLowerAlarmBit},
     {0x1000, kLowerWarningBit}, blockmodes::kAlarms[1],
 };
-
-constexpr VariableRow parameter(std::int32_t id, enumDDVariableType type, std::int32_t size, const char* label,
-                                const char* help) {
-    return VariableRow(id, type, size).label(label).help(help).classes(ddclass::kContained);
-}
 
 constexpr VariableRow mode(std::int32_t id, enumDDVariableType type, const char* label, const char* help) {
     return parameter(id, type, 1, label, help).maxEnum(0).defaults(Value::integer(blockmodes::kAuto)).rows(kBlockModes);

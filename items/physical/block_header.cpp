@@ -1,16 +1,16 @@
 // The physical block's header parameters: the twelve members of the block
 // object record, the static revision, tag, strategy and alert key. All are
 // constant descriptions of device values.
-#include "block_parameter.h"
+#include "block_header.h"
 #include "item_ids.h"
 #include "row_index.h"
 
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
-using blockparam::parameter;
-using blockparam::kProfileRevisions;
-using blockparam::kProfiles;
+using blockheader::parameter;
+using blockheader::kProfileRevisions;
+using blockheader::kProfiles;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The physical block's identification, diagnosis and protection parameters,
 // and its manufacturer: constant descriptions of device values.
-#include "block_parameter.h"
+#include "block_header.h"
 #include "build_settings.h"
 #include "item_ids.h"
 #include "row_index.h"
@@ -10,7 +10,7 @@ using family::EnumList;
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
-using blockparam::parameter;
+using blockheader::parameter;
 
 namespace {
 

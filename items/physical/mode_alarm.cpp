@@ -1,7 +1,7 @@
 // The physical block's mode parameters, state-alarm sums and revision texts:
 // constant descriptions of device values. The permitted mode offers the mode
 // table as bits, the other three modes as values.
-#include "block_parameter.h"
+#include "block_header.h"
 #include "item_ids.h"
 #include "row_index.h"
 #include "block_modes.h"
@@ -9,7 +9,7 @@
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
-using blockparam::parameter;
+using blockheader::parameter;
 using blockmodes::kAlarms;
 using blockmodes::kAuto;
 using blockmodes::kModes;

@@ -5,14 +5,14 @@
 #include "block_modes.h"
 #include "item_ids.h"
 #include "row_index.h"
-#include "block_parameter.h"
+#include "block_header.h"
 
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
-using blockparam::kProfileRevisions;
-using blockparam::kProfiles;
-using blockparam::parameter;
+using blockheader::kProfileRevisions;
+using blockheader::kProfiles;
+using blockheader::parameter;
 
 namespace {
 

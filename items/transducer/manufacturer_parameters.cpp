@@ -3,14 +3,14 @@
 // methods compute. Their helps are the empty text.
 #include "item_ids.h"
 #include "row_index.h"
-#include "block_parameter.h"
+#include "block_header.h"
 
 using family::EnumRow;
 using family::Op;
 using family::Value;
 using family::VariableRow;
 using family::when;
-using blockparam::parameter;
+using blockheader::parameter;
 
 namespace {
 

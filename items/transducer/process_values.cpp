@@ -4,12 +4,12 @@
 #include "item_ids.h"
 #include "pa_status.h"
 #include "row_index.h"
-#include "block_parameter.h"
+#include "block_header.h"
 
 using family::EnumRow;
 using family::Value;
 using family::VariableRow;
-using blockparam::parameter;
+using blockheader::parameter;
 
 namespace {
 
