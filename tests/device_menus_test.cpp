@@ -7,6 +7,8 @@
 #include <string>
 
 #include "build_settings.h"
+#include <map>
+
 #include "module_fixture.h"
 
 namespace {
@@ -17,38 +19,19 @@ using Lines = std::vector<std::string>;
 
 class DeviceMenus : public ModuleTest {
 protected:
-    // The operating-matrix collection as the host will hold it: the members
-    // the pages name, each described by its own name.
+    // The module's own operating-matrix collection, as a host keeps it.
     void storeMatrixCollection() {
-        storeCollection(ddid::profil_par,
-                        {{"std_V0H0", ddid::trans1_primary_value, "std_V0H0", ""},
-                         {"std_V0H1", ddid::trans1_scale_in_lower_value, "std_V0H1", ""},
-                         {"std_V0H2", ddid::trans1_scale_in_upper_value, "std_V0H2", ""},
-                         {"std_V0H3", ddid::trans1_auto_meas_begin, "std_V0H3", ""},
-                         {"std_V0H4", ddid::trans1_auto_meas_end, "std_V0H4", ""},
-                         {"std_V0H6", ddid::trans1_auto_bias_press, "std_V0H6", ""},
-                         {"std_V0H9", ddid::trans1_sensor_unit, "std_V0H9", ""},
-                         {"std_V2H7", ddid::trans1_sensor_tab_index, "std_V2H7", ""},
-                         {"std_V2H8", ddid::trans1_sensor_tab_value, "std_V2H8", ""},
-                         {"std_V2H9", ddid::phys_factory_reset, "std_V2H9", ""},
-                         {"std_V6H0", ddid::phys_ident_number, "std_V6H0", ""},
-                         {"std_V6H1", ddid::phys_pa_set_unit_to_bus, "std_V6H1", ""},
-                         {"std_V6H2", ddid::func1_AI_out_value, "std_V6H2", ""},
-                         {"std_V6H3_1", ddid::func1_AI_out_status_quality, "std_V6H3_1", ""},
-                         {"std_V6H3_2", ddid::func1_AI_out_status_limit, "std_V6H3_2", ""},
-                         {"std_V6H6", ddid::phys_pa_input_value, "std_V6H6", ""},
-                         {"std_V7H4", ddid::trans1_cal_point_lo, "std_V7H4", ""},
-                         {"std_V7H5", ddid::trans1_cal_point_hi, "std_V7H5", ""},
-                         {"std_V7H6", ddid::trans1_sensor_low_limit, "std_V7H6", ""},
-                         {"std_V7H7", ddid::trans1_sensor_high_limit, "std_V7H7", ""},
-                         {"std_V7H8", ddid::trans1_sensor_value, "std_V7H8", ""},
-                         {"std_V9H5", ddid::trans1_sensor_trim_off, "std_V9H5", ""},
-                         {"std_V9H7", ddid::trans1_trimmed_value, "std_V9H7", ""},
-                         {"std_V9H9", ddid::phys_write_locking, "std_V9H9", ""},
-                         {"std_VAH0", ddid::phys_tag_desc, "std_VAH0", ""},
-                         {"std_VAH1", ddid::phys_message, "std_VAH1", ""},
-                         {"std_VAH2", ddid::phys_device_ser_num, "std_VAH2", ""},
-                         {"std_VAH3", ddid::trans1_sensor_ser_num, "std_VAH3", ""}});
+        keepModuleCollections();
+        CDDCollection matrix(*calc.definition(ddid::profil_par));
+        calc.calculateAttributes05(kContext, &matrix);
+        for (const CDDMember& m : matrix.members()->items()) memberNames()[m.getDescription().str()] = m.getName().str();
+    }
+
+    // A member entry shows its member's description; the tests name it by
+    // the member's name.
+    static std::map<std::string, std::string>& memberNames() {
+        static std::map<std::string, std::string> names;
+        return names;
     }
 
     // An entry as "item", a member entry as "member=item"; "+" marks
@@ -56,7 +39,7 @@ protected:
     static Lines entries(const CDDMenu& menu) {
         Lines out;
         for (const CDDMenuItem& e : menu.items()->items())
-            out.push_back((e.description() ? e.description()->str() + "=" : "") + e.definition().getName().str() +
+            out.push_back((e.description() ? memberNames()[e.description()->str()] + "=" : "") + e.definition().getName().str() +
                           (e.qualifications().count(1) ? "+" : ""));
         return out;
     }

@@ -155,15 +155,6 @@ TEST_F(HostMenus, MatrixPositionsResolveToBlockVariables) {
 }
 
 TEST_F(HostMenus, MemberEntriesAskTheCatalogueOnEveryRequest) {
-    // Stands in for the analog-input block's collection.
-    storeCollection(ddid::func1_blank, {{"hi_hi_alm_state", ddid::func1_AI_hi_hi_alm_state, "", ""},
-                                        {"hi_alm_state", ddid::func1_AI_hi_alm_state, "", ""},
-                                        {"lo_alm_state", ddid::func1_AI_lo_alm_state, "", ""},
-                                        {"lo_lo_alm_state", ddid::func1_AI_lo_lo_alm_state, "", ""},
-                                        {"hi_hi_alm_value", ddid::func1_AI_hi_hi_alm_value, "", ""},
-                                        {"hi_alm_value", ddid::func1_AI_hi_alm_value, "", ""},
-                                        {"lo_alm_value", ddid::func1_AI_lo_alm_value, "", ""},
-                                        {"lo_lo_alm_value", ddid::func1_AI_lo_lo_alm_value, "", ""}});
     struct Row {
         std::int32_t menu;
         std::size_t collections, members, entries;

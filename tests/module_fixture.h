@@ -68,6 +68,36 @@ inline std::vector<std::string> journal(std::initializer_list<std::string> prefi
     return out;
 }
 
+// The journal's entries with this op (and item, when given), in order.
+inline std::vector<ddtrace::Entry> entries(const std::string& op, std::int32_t item = -2) {
+    std::vector<ddtrace::Entry> found;
+    for (const ddtrace::Entry& e : ddtrace::entries())
+        if (e.op == op && (item == -2 || e.item == item)) found.push_back(e);
+    return found;
+}
+
+// Calls on the host and its catalogue.
+inline std::size_t hostCalls() {
+    std::size_t n = 0;
+    for (const ddtrace::Entry& e : ddtrace::entries())
+        if (e.op.rfind("host.", 0) == 0 || e.op.rfind("sink.", 0) == 0) ++n;
+    return n;
+}
+
+// The names of a set's entries, in order.
+inline std::vector<std::string> names(const std::vector<CDDDefinition>& set) {
+    std::vector<std::string> r;
+    for (const CDDDefinition& d : set) r.push_back(d.getName().str());
+    return r;
+}
+inline std::vector<std::string> names(const CDDDefinitionSet* set) {
+    return set ? names(set->items()) : std::vector<std::string>{};
+}
+
+inline bool isValidatedKind(std::int32_t id) {
+    return ddreg::isKind(id, DDO_VARIABLE) || ddreg::isKind(id, DDO_MENU) || ddreg::isKind(id, DDO_METHOD);
+}
+
 inline std::size_t count(const std::string& op) {
     return static_cast<std::size_t>(std::count_if(ddtrace::entries().begin(), ddtrace::entries().end(),
                                                   [&](const ddtrace::Entry& e) { return e.op == op; }));
@@ -88,6 +118,27 @@ public:
     // A fresh item object of the item's kind, as a host would pass it.
     std::unique_ptr<CDDObject> object(std::int32_t id) const {
         return std::unique_ptr<CDDObject>(newItemObject(*calc.definition(id)));
+    }
+
+    const CDDDefinition& def(std::int32_t id) const { return *calc.definition(id); }
+
+    // A validity request through the request of the item's kind.
+    bool validity(std::int32_t id, std::int32_t context = 7) {
+        const CDDDefinition& d = def(id);
+        switch (d.getKind()) {
+        case DDO_VARIABLE: {
+            CDDVariable v(d);
+            return calc.calcVariableValidity(context, &v);
+        }
+        case DDO_MENU: {
+            CDDMenu m(d);
+            return calc.calcMenuValidity(context, &m);
+        }
+        default: {
+            CDDMethod m(d);
+            return calc.calcMethodValidity(context, &m);
+        }
+        }
     }
 
     template <class T>

@@ -6,11 +6,11 @@
 #include <optional>
 #include <set>
 
-#include "relations_support.h"
+#include "module_fixture.h"
 
-using reltest::journal;
-using reltest::Module;
-using reltest::names;
+using ddtest::entries;
+using ddtest::Module;
+using ddtest::names;
 using Names = std::vector<std::string>;
 
 namespace {
@@ -77,7 +77,7 @@ TEST(UnitRelations, UnitVariableFollowsTheInputs) {
             Names expectedReads;
             for (std::int32_t id : row.reads) expectedReads.push_back("11," + m.def(id).getName().str());
             Names reads;
-            for (const ddtrace::Entry& e : journal("sink.getCurrentValue")) reads.push_back(e.args);
+            for (const ddtrace::Entry& e : entries("sink.getCurrentValue")) reads.push_back(e.args);
             EXPECT_EQ(reads, expectedReads) << label;
             // The values are read before anything is set on the object.
             const Names steps = lookupsAndInserts();
@@ -127,7 +127,7 @@ TEST(UnitRelations, RereadSetsInOrder) {
          {"func1_AI_pv_upper_range_value", "func1_AI_pv_lower_range_value", "func1_AI_simulate_value"}},
     };
     Module m;
-    reltest::storeProfilPar(m);
+    m.keepModuleCollections();
     for (const auto& row : rows) {
         CDDUnit unit(m.def(row.first));
         m.calc.calculateAttributes05(0, &unit);
@@ -139,7 +139,7 @@ TEST(UnitRelations, RereadSetsInOrder) {
 // leads to the variable the operating matrix maps it to.
 TEST(UnitRelations, MemberReferencesResolvedAtEveryUse) {
     Module m;
-    reltest::storeProfilPar(m);
+    m.keepModuleCollections();
     const std::string profil = "collection " + std::to_string(ddid::profil_par);
     CDDUnit unit(m.def(ddid::TB_SENSOR_UNIT_VT));
     ddtrace::Scope scope;
@@ -170,7 +170,7 @@ TEST(RefreshRelations, SetsInOrder) {
     };
     for (const Row& row : rows) {
         Module m;
-        reltest::storeProfilPar(m);
+        m.keepModuleCollections();
         const auto live = CDDPersistent::liveObjects();
         {
             CDDRefresh refresh(m.def(row.relation));
@@ -178,7 +178,7 @@ TEST(RefreshRelations, SetsInOrder) {
             EXPECT_EQ(m.calc.calculateAttributes05(9, &refresh), &refresh);
             EXPECT_EQ(names(refresh.reread()), row.reread);
             EXPECT_EQ(names(refresh.changed()), row.changed);
-            EXPECT_EQ(journal("sink.getCollectionObject").size() + journal("sink.getMemberObject").size(), row.lookups);
+            EXPECT_EQ(entries("sink.getCollectionObject").size() + entries("sink.getMemberObject").size(), row.lookups);
             // The re-read set is filled before the changed set is installed.
             Names expected = {"setReread"};
             for (const std::string& n : row.reread) expected.push_back("insert \"" + n + "\"");
@@ -271,7 +271,7 @@ TEST(UnitDependencies, InverseOfTheRelationsReads) {
                 CDDUnit unit(m.def(relation));
                 ddtrace::Scope scope;
                 m.calc.calculateAttributes05(0, &unit);
-                for (const ddtrace::Entry& e : journal("sink.getCurrentValue")) {
+                for (const ddtrace::Entry& e : entries("sink.getCurrentValue")) {
                     Names& r = readers[e.item];
                     const std::string name = m.def(relation).getName().str();
                     if (std::find(r.begin(), r.end(), name) == r.end()) r.push_back(name);

@@ -5,11 +5,10 @@
 #include <optional>
 #include <set>
 
-#include "relations_support.h"
+#include "module_fixture.h"
 
-using reltest::journal;
-using reltest::Module;
-using reltest::validity;
+using ddtest::entries;
+using ddtest::Module;
 
 namespace {
 
@@ -49,8 +48,8 @@ TEST(Validity, FollowsTheCharacterisationType) {
         const bool userTable = row.coordinates;
         auto check = [&](std::int32_t id, bool expected, std::size_t reads) {
             ddtrace::Scope scope;
-            EXPECT_EQ(validity(m.calc, id), expected) << label << " item " << id;
-            const auto values = journal("sink.getCurrentValue");
+            EXPECT_EQ(m.validity(id), expected) << label << " item " << id;
+            const auto values = entries("sink.getCurrentValue");
             ASSERT_EQ(values.size(), reads) << label << " item " << id;
             EXPECT_EQ(values[0].item, ddid::trans1_lin_type);
         };
@@ -59,7 +58,7 @@ TEST(Validity, FollowsTheCharacterisationType) {
         for (std::int32_t id : kCoordinates) check(id, row.coordinates, 1);
         // The count is asked only under the user-defined table.
         for (std::int32_t id : kPoints) check(id, userTable, userTable ? 2 : 1);
-        EXPECT_TRUE(validity(m.calc, ddid::Tab_m_trans1_input_workrange)) << label;
+        EXPECT_TRUE(m.validity(ddid::Tab_m_trans1_input_workrange)) << label;
         EXPECT_TRUE(m.host.errors().empty());
     }
 }
@@ -71,9 +70,9 @@ TEST(Validity, TablePointsUpToTheCoordinateCount) {
         m.host.setValue("trans1_tab_coordinate_number_loc", CDDCommonVariant(count));
         for (std::int32_t point = 0; point <= 30; ++point) {
             const bool expected = static_cast<unsigned>(point) < count;
-            EXPECT_EQ(validity(m.calc, ddid::trans1_tab_y_value_0 + 2 * point), expected)
+            EXPECT_EQ(m.validity(ddid::trans1_tab_y_value_0 + 2 * point), expected)
                 << "count " << count << " y point " << point;
-            EXPECT_EQ(validity(m.calc, ddid::trans1_tab_x_value_0 + 2 * point), expected)
+            EXPECT_EQ(m.validity(ddid::trans1_tab_x_value_0 + 2 * point), expected)
                 << "count " << count << " x point " << point;
         }
     }
@@ -84,7 +83,7 @@ TEST(Validity, TablePointAsksTypeThenCountInItsContext) {
     m.host.setValue("trans1_lin_type", CDDCommonVariant(1));
     m.host.setValue("trans1_tab_coordinate_number_loc", CDDCommonVariant(4u));
     ddtrace::Scope scope;
-    EXPECT_TRUE(validity(m.calc, ddid::trans1_tab_x_value_3, 42));
+    EXPECT_TRUE(m.validity(ddid::trans1_tab_x_value_3, 42));
     std::vector<std::string> calls;
     for (const ddtrace::Entry& e : ddtrace::entries()) calls.push_back(e.text());
     const std::vector<std::string> expected = {
@@ -116,13 +115,13 @@ TEST(Validity, FailSafeValueAndPrimaryValueFollowTheirSelectors) {
         if (row.value) m.host.setValue(row.variable, CDDCommonVariant(*row.value));
         for (std::int32_t context : {3, 900}) {
             ddtrace::Scope scope;
-            EXPECT_EQ(validity(m.calc, row.item, context), row.expected)
+            EXPECT_EQ(m.validity(row.item, context), row.expected)
                 << row.variable << " " << row.value.value_or(-1);
-            const auto values = journal("sink.getCurrentValue");
+            const auto values = entries("sink.getCurrentValue");
             ASSERT_EQ(values.size(), 1u);
             EXPECT_EQ(values[0].item, row.variableId);
             EXPECT_EQ(values[0].args, std::to_string(context) + "," + row.variable);
-            EXPECT_EQ(journal("host.getCatalogueSink").size(), 1u);
+            EXPECT_EQ(entries("host.getCatalogueSink").size(), 1u);
         }
     }
 }
@@ -143,8 +142,8 @@ TEST(Validity, ConstantRulesAskNothing) {
     m.host.setValue("trans1_lin_type", CDDCommonVariant(0));
     for (const auto& row : rows) {
         ddtrace::Scope scope;
-        EXPECT_EQ(validity(m.calc, row.first), row.second) << row.first;
-        EXPECT_EQ(reltest::hostCalls(), 0u) << row.first;
+        EXPECT_EQ(m.validity(row.first), row.second) << row.first;
+        EXPECT_EQ(ddtest::hostCalls(), 0u) << row.first;
     }
 }
 
@@ -164,11 +163,11 @@ TEST(Validity, WholeTableWithAndWithoutValues) {
         const auto live = CDDPersistent::liveObjects();
         std::int32_t asked = 0, reading = 0;
         for (std::int32_t id = 1; id <= ddreg::kItemCount; ++id) {
-            if (!reltest::isValidatedKind(id)) continue;
+            if (!ddtest::isValidatedKind(id)) continue;
             ++asked;
             ddtrace::Scope scope;
-            const bool answer = validity(m.calc, id);
-            const bool reads = !journal("sink.getCurrentValue").empty();
+            const bool answer = m.validity(id);
+            const bool reads = !entries("sink.getCurrentValue").empty();
             reading += reads;
             const bool failsTest = reads && (!withValues || id == ddid::trans1_low_flow_cut_off);
             EXPECT_EQ(answer, never.count(id) == 0 && !failsTest)
@@ -194,15 +193,15 @@ TEST(Validity, HostFaultsNeitherCrashNorLeak) {
     for (std::int64_t call = 1; call <= 4; ++call) {
         m.host.resetFaults();
         m.host.nullAtObjectCall(call);
-        EXPECT_FALSE(validity(m.calc, ddid::trans1_tab_x_value_5)) << "null at call " << call;
+        EXPECT_FALSE(m.validity(ddid::trans1_tab_x_value_5)) << "null at call " << call;
     }
     // A throwing host passes through, and the value already read is freed.
     m.host.resetFaults();
     m.host.throwAtCall(4);
-    EXPECT_THROW(validity(m.calc, ddid::trans1_tab_x_value_5), refhost::HostFault);
+    EXPECT_THROW(m.validity(ddid::trans1_tab_x_value_5), refhost::HostFault);
     m.host.resetFaults();
     EXPECT_EQ(CDDPersistent::liveObjects(), live);
-    EXPECT_TRUE(validity(m.calc, ddid::trans1_tab_x_value_5));
+    EXPECT_TRUE(m.validity(ddid::trans1_tab_x_value_5));
 }
 
 }  // namespace
