@@ -6,6 +6,7 @@
 #include <set>
 
 #include "build_settings.h"
+#include "forwarding_environment.h"
 #include "module_fixture.h"
 
 namespace {
@@ -375,47 +376,20 @@ TEST_F(HostMenus, AlarmPresetRestoresTheLimitItHoldsWhenAborted) {
 
 // An environment whose n-th writeCommand throws the integer 0, as an
 // environment may, and that keeps every float put exactly.
-class ThrowingEnvironment : public MethodEnvironment {
+class ThrowingEnvironment : public ddtest::ForwardingEnvironment {
 public:
     ThrowingEnvironment(MethodEnvironment* inner, int throwAtWrite, std::vector<float>& floats)
-        : inner_(inner), throwAt_(throwAtWrite), floats_(floats) {}
-    void bindRun(std::int32_t c, CalculationHost* h, CDDDefinition* m, std::int32_t a) override {
-        inner_->bindRun(c, h, m, a);
-    }
-    bool isAborted() override { return inner_->isAborted(); }
-    void processAbort(std::int32_t code) override { inner_->processAbort(code); }
-    void abortRun() override { inner_->abortRun(); }
-    void putResult(std::int32_t r) override { inner_->putResult(r); }
-    std::int32_t getResult() override { return inner_->getResult(); }
-    void putLocalVariables(CVBCollection* l) override { inner_->putLocalVariables(l); }
-    std::int32_t acknowledge(const CStrPP& t, const std::int32_t* ids) override { return inner_->acknowledge(t, ids); }
-    std::int32_t editVariableValue(const CStrPP& p, const std::int32_t* ids, const CStrPP& v) override {
-        return inner_->editVariableValue(p, ids, v);
-    }
-    std::int32_t selectFromList(const CStrPP& p, const std::int32_t* ids, const CStrPP& o) override {
-        return inner_->selectFromList(p, ids, o);
-    }
-    std::int32_t getItemId(const CStrPP& i) override { return inner_->getItemId(i); }
-    std::int32_t readCommand(const CStrPP& c) override { return inner_->readCommand(c); }
+        : ForwardingEnvironment(inner), throwAt_(throwAtWrite), floats_(floats) {}
     std::int32_t writeCommand(const CStrPP& c) override {
         if (++writes_ == throwAt_) throw 0;
-        return inner_->writeCommand(c);
+        return ForwardingEnvironment::writeCommand(c);
     }
-    bool addAbortMethod(const CStrPP& m) override { return inner_->addAbortMethod(m); }
     bool putFloatValue(const CStrPP& v, float f) override {
         floats_.push_back(f);
-        return inner_->putFloatValue(v, f);
+        return ForwardingEnvironment::putFloatValue(v, f);
     }
-    bool putIntegerValue(const CStrPP& v, std::int32_t i) override { return inner_->putIntegerValue(v, i); }
-    bool putUnsignedValue(const CStrPP& v, std::int32_t i) override { return inner_->putUnsignedValue(v, i); }
-    float getFloatValue(const CStrPP& v) override { return inner_->getFloatValue(v); }
-    double getEditedFloatValue() override { return inner_->getEditedFloatValue(); }
-    std::int32_t getIntegerValue(const CStrPP& v) override { return inner_->getIntegerValue(v); }
-    std::int32_t getUnsignedValue(const CStrPP& v) override { return inner_->getUnsignedValue(v); }
-    void bodyCheckpoint() override { inner_->bodyCheckpoint(); }
 
 private:
-    std::unique_ptr<MethodEnvironment> inner_;
     int throwAt_;
     int writes_ = 0;
     std::vector<float>& floats_;
