@@ -6,6 +6,7 @@
 #include "item_ids.h"
 #include "row_index.h"
 #include "method_run.h"
+#include "shared_texts.h"
 
 using family::ActionKind;
 using family::EnumRow;
@@ -15,7 +16,7 @@ using family::VariableRow;
 
 namespace {
 
-constexpr char kSetUnitToBus[] = "V6H1   Set Unit to Bus  |de|V6H1   Setze Einheit";
+using sharedtext::kSetUnitToBus;
 
 constexpr EnumRow kSwitch[] = {{0, "0"}, {1, "1"}};
 constexpr EnumRow kConfirm[] = {{1, "confirm|de|Best\xE4tigen"}};

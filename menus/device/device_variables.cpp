@@ -6,6 +6,7 @@
 #include "device_texts.h"
 #include "item_ids.h"
 #include "row_index.h"
+#include "shared_texts.h"
 
 using family::EnumRow;
 using family::Value;
@@ -57,7 +58,7 @@ constexpr VariableRow kVariables[] = {
     placeholder(ddid::std_V3H8, "V3H8   Input Level  |de|V3H8   Eingabe F\xFCllstand", kSeeLinearization),
     placeholder(ddid::std_V3H9, "V3H9   Set Volume  |de|V3H9   Eingabe Volumen", kSeeLinearization),
     placeholder(ddid::std_V5H0, "V5H0   Counter  |de|V5H0   Interner Z\xE4hler", kSeeDisplay),
-    placeholder(ddid::std_V6H1, devicetext::kSetUnitToBus, kSeeUnitToBus),
+    placeholder(ddid::std_V6H1, sharedtext::kSetUnitToBus, kSeeUnitToBus),
     placeholder(ddid::std_V6H2, "V6H2   Output Value  |de|V6H2   Out Value", kSeeDisplay),
     placeholder(ddid::std_V6H3, "V6H3   Output Status  |de|V6H3   Out Status", kSeeDisplay),
     placeholder(ddid::std_V6H6, "V6H6   Display Value  |de|V6H6   Eingelesener Wert", kSeeDisplay),
@@ -71,10 +72,10 @@ constexpr VariableRow kVariables[] = {
                 "maximum du capteur.  |it|Lo scostamento massimo del trasduttore  |es|Dl ajuste m\xE1ximo del sensor."),
     placeholder(ddid::std_V7H8, "V7H8   Sensor Pressure  |de|V7H8   Sensordruck (P)", kSeeDisplay),
     placeholder(ddid::std_V9H5, "V9H5   Zero Correction  |de|V9H5   Korrektur Nullpunkt", kSeeZeroCorrection, ""),
-    placeholder(ddid::std_V9H9, kSecurityLocking, kSeeWriteLocking, devicetext::kWriteLockingHelp, 2,
+    placeholder(ddid::std_V9H9, kSecurityLocking, kSeeWriteLocking, sharedtext::kWriteLockingHelp, 2,
                 ddsettings::kWriteLockingUnlockCode),
     VariableRow(ddid::sensor_abgleich_code, DDV_UNSIGNED, 2)
-        .label(kSecurityLocking).help(devicetext::kWriteLockingHelp).classes(ddclass::kContained)
+        .label(kSecurityLocking).help(sharedtext::kWriteLockingHelp).classes(ddclass::kContained)
         .defaults(Value::integer(ddsettings::kWriteLockingUnlockCode)).readWrite(),
 };
 

@@ -4,6 +4,7 @@
 #include "device_texts.h"
 #include "item_ids.h"
 #include "row_index.h"
+#include "shared_texts.h"
 
 using family::MenuEntry;
 using family::MenuRow;
@@ -43,7 +44,7 @@ constexpr MenuRow kMenus[] = {
     MenuRow(ddid::OnlineDialog_write_locking, DDA_OFFLINE)
         .label("Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de s\xE9" "curit\xE9  |it|Chiusura di sicurezza  "
                "|es|Cierre de seguridad")
-        .help(devicetext::kWriteLockingHelp)
+        .help(sharedtext::kWriteLockingHelp)
         .entries(kWriteLocking),
     MenuRow(ddid::OnlineDialog_sensor_trim_vt, DDA_OFFLINE)
         .label("Sensor Calibration  |de|Sensorabgleich  |fr|Calibrage capteur  |it|Compensazione trasduttore  "

@@ -9,6 +9,7 @@
 #include "item_ids.h"
 #include "method_run.h"
 #include "row_index.h"
+#include "shared_texts.h"
 
 using family::MethodOrder;
 using family::MethodRow;
@@ -181,7 +182,7 @@ constexpr MethodRow kMethods[] = {
     service(ddid::meth_set_auto_meas_begin, devicetext::kSetLowerValue).body(confirmAndWrite<kAutoMeasBegin>),
     service(ddid::meth_set_auto_meas_end, devicetext::kSetUpperValue).body(confirmAndWrite<kAutoMeasEnd>),
     service(ddid::meth_set_auto_bias_press, devicetext::kBiasPressureAutom).body(confirmAndWrite<kAutoBiasPress>),
-    service(ddid::meth_set_unit_to_bus, devicetext::kSetUnitToBus).body(confirmAndWrite<kUnitToBus>),
+    service(ddid::meth_set_unit_to_bus, sharedtext::kSetUnitToBus).body(confirmAndWrite<kUnitToBus>),
 };
 
 }  // namespace

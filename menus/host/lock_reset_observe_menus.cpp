@@ -4,6 +4,7 @@
 #include "host_texts.h"
 #include "item_ids.h"
 #include "row_index.h"
+#include "shared_texts.h"
 
 using namespace ddid;
 using family::MenuEntry;
@@ -26,7 +27,7 @@ constexpr MenuRow kMenus[] = {
     MenuRow(DTM_LockUnlock, DDA_ONLINE)
         .accessLast()
         .label(hosttext::kWriteLocking)
-        .help(hosttext::kWriteLockingHelp)
+        .help(sharedtext::kWriteLockingHelp)
         .entries(kLockUnlock),
     MenuRow(DTM_Reset, DDA_ONLINE)
         .accessLast()

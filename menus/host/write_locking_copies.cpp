@@ -5,6 +5,7 @@
 #include "host_texts.h"
 #include "item_ids.h"
 #include "row_index.h"
+#include "shared_texts.h"
 
 using family::Value;
 using family::VariableRow;
@@ -15,7 +16,7 @@ namespace {
 constexpr VariableRow writeLockingCopy(std::int32_t id, std::int32_t classCode) {
     return VariableRow(id, DDV_UNSIGNED, 2)
         .label(hosttext::kWriteLocking)
-        .help(hosttext::kWriteLockingHelp)
+        .help(sharedtext::kWriteLockingHelp)
         .classes(classCode)
         .defaults(Value::integer(ddsettings::kWriteLockingUnlockCode))
         .readWrite();
