@@ -200,10 +200,10 @@ constexpr VariableRow kVariables[] = {
         .label("V6H6   Display Value  |de|V6H6   Eingelesener Wert").help("").classes(ddclass::kDynamic, ddclass::kContained)
         .defaults(Value::real(0.0)).read(),
     VariableRow(ddid::phys_pa_input_value_ui1, DDV_ENUMERATED, 1)
-        .label("Quality  |de|Qualit\xE4t  |fr|Qualit\xE9  |it|Qualit\xE0  |es|Calidad").help(kQualityHelp)
+        .label(pastatus::kQualityLabel).help(kQualityHelp)
         .classes(ddclass::kDynamic, ddclass::kContained).maxEnum(0).defaults(Value::integer(0)).rows(pastatus::kQuality).read(),
     VariableRow(ddid::phys_pa_input_value_ui1_limit, DDV_ENUMERATED, 1)
-        .label("Status  |de|Status  |fr|Etat  |it|Stato  |es|Status").help(kQualityHelp).classes(ddclass::kDynamic, ddclass::kContained)
+        .label(pastatus::kLimitLabel).help(kQualityHelp).classes(ddclass::kDynamic, ddclass::kContained)
         .maxEnum(3).rows(pastatus::kLimit).read(),
     VariableRow(ddid::phys_pa_input_value_ui2, DDV_UNSIGNED, 1)
         .label("pa_input_value_ui2").help("").classes(ddclass::kDynamic, ddclass::kContained).defaults(Value::integer(0)).read(),

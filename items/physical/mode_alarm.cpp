@@ -35,7 +35,7 @@ constexpr VariableRow revision(std::int32_t id, const char* label, const char* h
 
 constexpr VariableRow kVariables[] = {
     mode(ddid::phys_target_mode, DDV_ENUMERATED,
-         "Target Mode  |de|Zielmodus  |fr|Mode cible  |it|Modo di destinazione  |es|Modo de destino",
+         blockmodes::kTargetModeLabel,
          "Defines the target mode of the block."
          "  |de|Legt den Zielmodus des Blocks fest."
          "  |fr|D\xE9" "finit le mode cible du bloc."
@@ -43,7 +43,7 @@ constexpr VariableRow kVariables[] = {
          "  |es|Define el modo de destino del bloque.")
         .readWrite(),
     mode(ddid::phys_actual_mode, DDV_ENUMERATED,
-         "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual",
+         blockmodes::kActualModeLabel,
          "The actual mode attribute reflects the mode of operation it is able   to achieve. Comparison of the actual with the target indicates whether   the target was achieved. The actual mode is set by the block."
          "  |de|Das Attribut aktueller Modus gibt den Betriebsmodus wieder, den der Block erreichen kann. Der Vergleich von aktuellem Modus und Zielmodus zeigt, ob das Ziel erreicht wurde. Der aktuelle Modus wird vom Block gesetzt."
          "  |fr|L'attribut mode actuel refl\xE8te le mode de fonctionnement que le bloc peut atteindre. La comparaison du mode actuel avec le mode cible indique si la cible a \xE9t\xE9 atteinte. Le mode actuel est d\xE9" "fini par le bloc."
@@ -52,7 +52,7 @@ constexpr VariableRow kVariables[] = {
         .classes(ddclass::kDynamic, ddclass::kContained)
         .read(),
     mode(ddid::phys_permitted_mode, DDV_BIT_ENUMERATED,
-         "Permitted Mode  |de|Erlaubter Modus  |fr|Mode autoris\xE9  |it|Modo permesso  |es|Modo permitido",
+         blockmodes::kPermittedModeLabel,
          "The permitted mode attribute is the part of the mode parameter that   indicates what mode of operation is allowed for the block."
          "  |de|Das Attribut erlaubter Modus ist der Teil des Modusparameters, der angibt, welche Betriebsmodi f\xFCr den Block zul\xE4ssig sind."
          "  |fr|L'attribut mode autoris\xE9 est la partie du param\xE8tre de mode qui indique quels modes de fonctionnement sont autoris\xE9s pour le bloc."
@@ -60,7 +60,7 @@ constexpr VariableRow kVariables[] = {
          "  |es|El atributo modo permitido es la parte del par\xE1metro de modo que indica qu\xE9 modos de funcionamiento est\xE1n permitidos para el bloque.")
         .read(),
     mode(ddid::phys_normal_mode, DDV_ENUMERATED,
-         "Normal Mode  |de|Normalmodus  |fr|Mode normal  |it|Modo normale  |es|Modo normal",
+         blockmodes::kNormalModeLabel,
          "To help an operator select the normal mode of operation from those   available, a normal mode attribute is provided in the mode parameter.   This attribute may be used by a human interface application to help   guide the operator in setting the operation mode of a block. The   normal mode is the desired operating mode of the block."
          "  |de|Damit der Bediener unter den verf\xFCgbaren Betriebsmodi den normalen ausw\xE4hlen kann, enth\xE4lt der Modusparameter das Attribut Normalmodus. Eine Bedienoberfl\xE4" "che kann es nutzen, um den Bediener beim Einstellen des Betriebsmodus eines Blocks zu f\xFChren. Der Normalmodus ist der gew\xFCnschte Betriebsmodus des Blocks."
          "  |fr|Pour aider l'op\xE9rateur \xE0 choisir le mode de fonctionnement normal parmi les modes disponibles, le param\xE8tre de mode comporte un attribut mode normal. Une application d'interface utilisateur peut s'en servir pour guider l'op\xE9rateur lors du r\xE9glage du mode de fonctionnement d'un bloc. Le mode normal est le mode de fonctionnement souhait\xE9 du bloc."
@@ -68,28 +68,28 @@ constexpr VariableRow kVariables[] = {
          "  |es|Para ayudar al operador a seleccionar el modo de funcionamiento normal entre los disponibles, el par\xE1metro de modo incluye un atributo modo normal. Una aplicaci\xF3n de interfaz de usuario puede utilizarlo para guiar al operador al ajustar el modo de funcionamiento de un bloque. El modo normal es el modo de funcionamiento deseado del bloque.")
         .read(),
     alarmSum(ddid::phys_current_state_alarm_sum,
-             "Current State Alarm Sum  |de|Aktueller Summenalarm  |fr|Etat actuel de l'alarme group\xE9" "e  |it|Allarme cumulativo attuale  |es|Alarma agrupada actual",
+             blockmodes::kCurrentAlarmSumLabel,
              "The alarm sum of the current alarm state."
              "  |de|Der Summenalarm des aktuellen Alarmzustands."
              "  |fr|L'alarme group\xE9" "e de l'\xE9tat d'alarme actuel."
              "  |it|L'allarme cumulativo dello stato di allarme attuale."
              "  |es|La alarma agrupada del estado de alarma actual."),
     alarmSum(ddid::phys_unacknowledged_state_alarm_sum,
-             "Unacknowledged State Alarm Sum  |de|Unquittierter Summenalarm  |fr|Alarme group\xE9" "e non acquitt\xE9" "e  |it|Allarme cumulativo non confermato  |es|Alarma agrupada sin confirmar",
+             blockmodes::kUnacknowledgedAlarmSumLabel,
              "The alarm sum of the unacknowledged alarm state."
              "  |de|Der Summenalarm des unquittierten Alarmzustands."
              "  |fr|L'alarme group\xE9" "e de l'\xE9tat d'alarme non acquitt\xE9."
              "  |it|L'allarme cumulativo dello stato di allarme non confermato."
              "  |es|La alarma agrupada del estado de alarma sin confirmar."),
     alarmSum(ddid::phys_unreported_state_alarm_sum,
-             "Unreported State Alarm Sum  |de|Ungemeldeter Summenalarm  |fr|Alarme group\xE9" "e non signal\xE9" "e  |it|Allarme cumulativo non segnalato  |es|Alarma agrupada no declarada",
+             blockmodes::kUnreportedAlarmSumLabel,
              "The alarm sum of the unreported alarm state."
              "  |de|Der Summenalarm des ungemeldeten Alarmzustands."
              "  |fr|L'alarme group\xE9" "e de l'\xE9tat d'alarme non signal\xE9."
              "  |it|L'allarme cumulativo dello stato di allarme non segnalato."
              "  |es|La alarma agrupada del estado de alarma no declarado."),
     alarmSum(ddid::phys_disabled_state_alarm_sum,
-             "Disabled State Alarm Sum  |de|Deaktivierter Summenalarm  |fr|Alarme group\xE9" "e d\xE9sactiv\xE9" "e  |it|Allarme cumulativo disattivato  |es|Alarma agrupada desactivada",
+             blockmodes::kDisabledAlarmSumLabel,
              "The alarm sum of the disabled alarm state."
              "  |de|Der Summenalarm des deaktivierten Alarmzustands."
              "  |fr|L'alarme group\xE9" "e de l'\xE9tat d'alarme d\xE9sactiv\xE9."
