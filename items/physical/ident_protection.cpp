@@ -69,147 +69,147 @@ constexpr EnumRow kWriteProtection[] = {
 
 constexpr VariableRow kVariables[] = {
     parameter(ddid::phys_device_man_id, DDV_ENUMERATED, 2,
-                   "Manufacturer  |de|Hersteller  |fr|Constructeur  |it|Costruttore  |es|Fabricante",
-                   "References a specific manufacturer, which is usually a company name,   that is responsible for the manufacture of this Field Device."
-                   "  |de|Bezeichnet den Hersteller, in der Regel einen Firmennamen, der f\xFCr die Herstellung dieses Feldger\xE4ts verantwortlich ist."
-                   "  |fr|D\xE9signe le constructeur, g\xE9n\xE9ralement un nom de soci\xE9t\xE9, responsable de la fabrication de cet appareil de terrain."
-                   "  |it|Indica il costruttore, di solito un nome di societ\xE0, responsabile della fabbricazione di questo apparecchio da campo."
-                   "  |es|Indica el fabricante, normalmente un nombre de empresa, responsable de la fabricaci\xF3n de este aparato de campo.")
+              "Manufacturer  |de|Hersteller  |fr|Constructeur  |it|Costruttore  |es|Fabricante",
+              "References a specific manufacturer, which is usually a company name,   that is responsible for the manufacture of this Field Device."
+              "  |de|Bezeichnet den Hersteller, in der Regel einen Firmennamen, der f\xFCr die Herstellung dieses Feldger\xE4ts verantwortlich ist."
+              "  |fr|D\xE9signe le constructeur, g\xE9n\xE9ralement un nom de soci\xE9t\xE9, responsable de la fabrication de cet appareil de terrain."
+              "  |it|Indica il costruttore, di solito un nome di societ\xE0, responsabile della fabbricazione di questo apparecchio da campo."
+              "  |es|Indica el fabricante, normalmente un nombre de empresa, responsable de la fabricaci\xF3n de este aparato de campo.")
         .maxEnum(manufacturer::kLargestCode)
         .defaults(Value::integer(manufacturer::kDeviceMaker))
         .rows(manufacturer::kCodes)
         .read(),
     parameter(ddid::phys_device_ser_num, DDV_UNSIGNED, 4,
-                   "Device Serial Num  |de|Ger\xE4te-Seriennummer  |fr|Num\xE9ro de s\xE9rie de l'appareil  |it|Numero di serie dell'apparecchio  |es|N\xFAmero de serie del aparato",
-                   "Uniquely identifies the Field Device. Therefore, this variable cannot   be modified by the Host."
-                   "  |de|Kennzeichnet das Feldger\xE4t eindeutig. Deshalb kann diese Variable vom Host nicht ge\xE4ndert werden."
-                   "  |fr|Identifie l'appareil de terrain de mani\xE8re unique. C'est pourquoi cette variable ne peut pas \xEAtre modifi\xE9" "e par l'h\xF4te."
-                   "  |it|Identifica in modo univoco l'apparecchio da campo. Per questo motivo questa variabile non pu\xF2 essere modificata dall'host."
-                   "  |es|Identifica un\xEDvocamente el aparato de campo. Por ello, el host no puede modificar esta variable.")
+              "Device Serial Num  |de|Ger\xE4te-Seriennummer  |fr|Num\xE9ro de s\xE9rie de l'appareil  |it|Numero di serie dell'apparecchio  |es|N\xFAmero de serie del aparato",
+              "Uniquely identifies the Field Device. Therefore, this variable cannot   be modified by the Host."
+              "  |de|Kennzeichnet das Feldger\xE4t eindeutig. Deshalb kann diese Variable vom Host nicht ge\xE4ndert werden."
+              "  |fr|Identifie l'appareil de terrain de mani\xE8re unique. C'est pourquoi cette variable ne peut pas \xEAtre modifi\xE9" "e par l'h\xF4te."
+              "  |it|Identifica in modo univoco l'apparecchio da campo. Per questo motivo questa variabile non pu\xF2 essere modificata dall'host."
+              "  |es|Identifica un\xEDvocamente el aparato de campo. Por ello, el host no puede modificar esta variable.")
         .format("8u")
         .read(),
     parameter(ddid::phys_diagnosis, DDV_BIT_ENUMERATED, 4,
-                   "Diagnosis  |de|Diagnose  |fr|Diagnostic de l'appareil   |it|Stato del dispositivo  |es|Estado del aparato",
-                   "Detailed status information about the field device's operating condition.   Health of device (not process)."
-                   "  |de|Ausf\xFChrliche Zustandsinformation \xFC" "ber den Betriebszustand des Feldger\xE4ts. Zustand des Ger\xE4ts (nicht des Prozesses)."
-                   "  |fr|Information d'\xE9tat d\xE9taill\xE9" "e sur l'\xE9tat de fonctionnement de l'appareil de terrain. \xC9tat de l'appareil (et non du process)."
-                   "  |it|Informazioni di stato dettagliate sulle condizioni di funzionamento dell'apparecchio da campo. Stato dell'apparecchio (non del processo)."
-                   "  |es|Informaci\xF3n de estado detallada sobre las condiciones de funcionamiento del aparato de campo. Estado del aparato (no del proceso).")
+              "Diagnosis  |de|Diagnose  |fr|Diagnostic de l'appareil   |it|Stato del dispositivo  |es|Estado del aparato",
+              "Detailed status information about the field device's operating condition.   Health of device (not process)."
+              "  |de|Ausf\xFChrliche Zustandsinformation \xFC" "ber den Betriebszustand des Feldger\xE4ts. Zustand des Ger\xE4ts (nicht des Prozesses)."
+              "  |fr|Information d'\xE9tat d\xE9taill\xE9" "e sur l'\xE9tat de fonctionnement de l'appareil de terrain. \xC9tat de l'appareil (et non du process)."
+              "  |it|Informazioni di stato dettagliate sulle condizioni di funzionamento dell'apparecchio da campo. Stato dell'apparecchio (non del processo)."
+              "  |es|Informaci\xF3n de estado detallada sobre las condiciones de funcionamiento del aparato de campo. Estado del aparato (no del proceso).")
         .classes(ddclass::kDynamic, ddclass::kContained)
         .maxEnum(0)
         .defaults(Value::integer(0))
         .rows(kDiagnosis)
         .read(),
     parameter(ddid::phys_diagnosis_mask, DDV_BIT_ENUMERATED, 4,
-                   "Diagnosis Mask   |de|Diagnosemaske  |fr|Masque de diagnostic  |it|Maschera di diagnostica  |es|M\xE1scara de diagn\xF3stico",
-                   "Diagnosis Mask: Definition of supported Diagnosis information bits.   0 = not supported, 1 = supported."
-                   "  |de|Diagnosemaske: Festlegung der unterst\xFCtzten Bits der Diagnoseinformation. 0 = nicht unterst\xFCtzt, 1 = unterst\xFCtzt."
-                   "  |fr|Masque de diagnostic : d\xE9" "finition des bits d'information de diagnostic pris en charge. 0 = non pris en charge, 1 = pris en charge."
-                   "  |it|Maschera di diagnostica: definizione dei bit di informazione diagnostica supportati. 0 = non supportato, 1 = supportato."
-                   "  |es|M\xE1scara de diagn\xF3stico: definici\xF3n de los bits de informaci\xF3n de diagn\xF3stico admitidos. 0 = no admitido, 1 = admitido.")
+              "Diagnosis Mask   |de|Diagnosemaske  |fr|Masque de diagnostic  |it|Maschera di diagnostica  |es|M\xE1scara de diagn\xF3stico",
+              "Diagnosis Mask: Definition of supported Diagnosis information bits.   0 = not supported, 1 = supported."
+              "  |de|Diagnosemaske: Festlegung der unterst\xFCtzten Bits der Diagnoseinformation. 0 = nicht unterst\xFCtzt, 1 = unterst\xFCtzt."
+              "  |fr|Masque de diagnostic : d\xE9" "finition des bits d'information de diagnostic pris en charge. 0 = non pris en charge, 1 = pris en charge."
+              "  |it|Maschera di diagnostica: definizione dei bit di informazione diagnostica supportati. 0 = non supportato, 1 = supportato."
+              "  |es|M\xE1scara de diagn\xF3stico: definici\xF3n de los bits de informaci\xF3n de diagn\xF3stico admitidos. 0 = no admitido, 1 = admitido.")
         .maxEnum(0x80000000)  // the largest mask: bit 31 alone
         .rows(diagnosisBits())
         .read(),
     parameter(ddid::phys_diagnosis_extension, DDV_STRING, 6,
-                   "Diagnosis Extension  |de|Erweiterter Diagnose  |fr|Diagnostic \xE9tendu  |it|Ulteriori comunicazioni di errore  |es|Estado detallado del aparato",
-                   "additional manufacturer-specific information of the device, coded   bit-by-bit. More than one message possible at once."
-                   "  |de|zus\xE4tzliche herstellerspezifische Information des Ger\xE4ts, bitweise codiert. Mehrere Meldungen gleichzeitig m\xF6glich."
-                   "  |fr|informations suppl\xE9mentaires de l'appareil, sp\xE9" "cifiques au constructeur, cod\xE9" "es bit par bit. Plusieurs messages possibles simultan\xE9ment."
-                   "  |it|informazioni aggiuntive dell'apparecchio, specifiche del costruttore, codificate bit per bit. Sono possibili pi\xF9 messaggi contemporaneamente."
-                   "  |es|informaci\xF3n adicional del aparato, espec\xED" "fica del fabricante, codificada bit a bit. Son posibles varios mensajes a la vez.")
+              "Diagnosis Extension  |de|Erweiterter Diagnose  |fr|Diagnostic \xE9tendu  |it|Ulteriori comunicazioni di errore  |es|Estado detallado del aparato",
+              "additional manufacturer-specific information of the device, coded   bit-by-bit. More than one message possible at once."
+              "  |de|zus\xE4tzliche herstellerspezifische Information des Ger\xE4ts, bitweise codiert. Mehrere Meldungen gleichzeitig m\xF6glich."
+              "  |fr|informations suppl\xE9mentaires de l'appareil, sp\xE9" "cifiques au constructeur, cod\xE9" "es bit par bit. Plusieurs messages possibles simultan\xE9ment."
+              "  |it|informazioni aggiuntive dell'apparecchio, specifiche del costruttore, codificate bit per bit. Sono possibili pi\xF9 messaggi contemporaneamente."
+              "  |es|informaci\xF3n adicional del aparato, espec\xED" "fica del fabricante, codificada bit a bit. Son posibles varios mensajes a la vez.")
         .classes(ddclass::kDynamic, ddclass::kContained)
         .read(),
     parameter(ddid::phys_diagnosis_extension_mask, DDV_STRING, 6,
-                   "Extended Diagnosis Mask  |de|Erweiterte Diagnosemaske  |fr|Masque de diagnostic \xE9tendu  |it|Maschera dettagliata di diagnostica   |es|M\xE1scara detallada de diagn\xF3stico",
-                   "Definition of supported Diagnosis extension bits."
-                   "  |de|Festlegung der unterst\xFCtzten Bits der erweiterten Diagnose."
-                   "  |fr|D\xE9" "finition des bits de diagnostic \xE9tendu pris en charge."
-                   "  |it|Definizione dei bit di diagnostica estesa supportati."
-                   "  |es|Definici\xF3n de los bits de diagn\xF3stico ampliado admitidos.")
+              "Extended Diagnosis Mask  |de|Erweiterte Diagnosemaske  |fr|Masque de diagnostic \xE9tendu  |it|Maschera dettagliata di diagnostica   |es|M\xE1scara detallada de diagn\xF3stico",
+              "Definition of supported Diagnosis extension bits."
+              "  |de|Festlegung der unterst\xFCtzten Bits der erweiterten Diagnose."
+              "  |fr|D\xE9" "finition des bits de diagnostic \xE9tendu pris en charge."
+              "  |it|Definizione dei bit di diagnostica estesa supportati."
+              "  |es|Definici\xF3n de los bits de diagn\xF3stico ampliado admitidos.")
         .read(),
     parameter(ddid::phys_device_certification, DDV_STRING, 32,
-                   "Device Certification  |de|Zertifikation Ger\xE4t  |fr|Certification appareil  |it|Certificato apparecchio  |es|Certificaci\xF3n del aparato",
-                   "Certification of the device."
-                   "  |de|Zertifizierung des Ger\xE4ts."
-                   "  |fr|Certification de l'appareil."
-                   "  |it|Certificazione dell'apparecchio."
-                   "  |es|Certificaci\xF3n del aparato.")
+              "Device Certification  |de|Zertifikation Ger\xE4t  |fr|Certification appareil  |it|Certificato apparecchio  |es|Certificaci\xF3n del aparato",
+              "Certification of the device."
+              "  |de|Zertifizierung des Ger\xE4ts."
+              "  |fr|Certification de l'appareil."
+              "  |it|Certificazione dell'apparecchio."
+              "  |es|Certificaci\xF3n del aparato.")
         .defaults(Value::text("CE,NE21, Exmarking see plate"))
         .read(),
     parameter(ddid::phys_write_locking, DDV_UNSIGNED, 2,
-                   "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de s\xE9" "curit\xE9  |it|Chiusura di sicurezza  |es|Cierre de seguridad",
-                   "Storage location for a password used by the host software to check   if the device parameters are accessible."
-                   "  |de|Speicherplatz f\xFCr ein Passwort, mit dem die Host-Software pr\xFC" "ft, ob die Ger\xE4teparameter zug\xE4nglich sind."
-                   "  |fr|Emplacement de m\xE9moire d'un mot de passe permettant au logiciel h\xF4te de v\xE9rifier si les param\xE8tres de l'appareil sont accessibles."
-                   "  |it|Locazione di memoria per una password con cui il software host verifica se i parametri dell'apparecchio sono accessibili."
-                   "  |es|Posici\xF3n de memoria para una contrase\xF1" "a con la que el software host comprueba si los par\xE1metros del aparato son accesibles.")
+              "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de s\xE9" "curit\xE9  |it|Chiusura di sicurezza  |es|Cierre de seguridad",
+              "Storage location for a password used by the host software to check   if the device parameters are accessible."
+              "  |de|Speicherplatz f\xFCr ein Passwort, mit dem die Host-Software pr\xFC" "ft, ob die Ger\xE4teparameter zug\xE4nglich sind."
+              "  |fr|Emplacement de m\xE9moire d'un mot de passe permettant au logiciel h\xF4te de v\xE9rifier si les param\xE8tres de l'appareil sont accessibles."
+              "  |it|Locazione di memoria per una password con cui il software host verifica se i parametri dell'apparecchio sono accessibili."
+              "  |es|Posici\xF3n de memoria para una contrase\xF1" "a con la que el software host comprueba si los par\xE1metros del aparato son accesibles.")
         .defaults(Value::integer(ddsettings::kWriteLockingUnlockCode))
         .readWrite(),
     parameter(ddid::phys_factory_reset, DDV_UNSIGNED, 2,
-                   "Factory Reset  |de|R\xFC" "cksetzen in Auslieferzustand  |fr|Remise \xE0 l'\xE9tat de livraison  |it|Reset allo stato d fornitura  |es|Reposici\xF3n al estado original de suministro",
-                   "Command for setting device for default value."
-                   "  |de|Befehl zum R\xFC" "cksetzen des Ger\xE4ts auf Standardwerte."
-                   "  |fr|Commande de remise de l'appareil aux valeurs par d\xE9" "faut."
-                   "  |it|Comando per riportare l'apparecchio ai valori predefiniti."
-                   "  |es|Comando para reponer el aparato a los valores por defecto.")
+              "Factory Reset  |de|R\xFC" "cksetzen in Auslieferzustand  |fr|Remise \xE0 l'\xE9tat de livraison  |it|Reset allo stato d fornitura  |es|Reposici\xF3n al estado original de suministro",
+              "Command for setting device for default value."
+              "  |de|Befehl zum R\xFC" "cksetzen des Ger\xE4ts auf Standardwerte."
+              "  |fr|Commande de remise de l'appareil aux valeurs par d\xE9" "faut."
+              "  |it|Comando per riportare l'apparecchio ai valori predefiniti."
+              "  |es|Comando para reponer el aparato a los valores por defecto.")
         .defaults(Value::integer(0))
         .readWrite(),
     parameter(ddid::phys_descriptor, DDV_STRING, 32,
-                   "Descriptor  |de|Beschreibung  |fr|Description  |it|Descrizione  |es|Descripci\xF3n",
-                   "Text that is associated with the Field Device. This text can be used   by the user in any way. There is no specific recommended use."
-                   "  |de|Dem Feldger\xE4t zugeordneter Text. Der Anwender kann diesen Text beliebig verwenden. Es gibt keine bestimmte empfohlene Verwendung."
-                   "  |fr|Texte associ\xE9 \xE0 l'appareil de terrain. L'utilisateur peut l'utiliser librement. Aucune utilisation particuli\xE8re n'est recommand\xE9" "e."
-                   "  |it|Testo associato all'apparecchio da campo. L'utente pu\xF2 utilizzarlo liberamente. Non \xE8 raccomandato alcun uso specifico."
-                   "  |es|Texto asociado al aparato de campo. El usuario puede utilizarlo libremente. No se recomienda ning\xFAn uso espec\xED" "fico.")
+              "Descriptor  |de|Beschreibung  |fr|Description  |it|Descrizione  |es|Descripci\xF3n",
+              "Text that is associated with the Field Device. This text can be used   by the user in any way. There is no specific recommended use."
+              "  |de|Dem Feldger\xE4t zugeordneter Text. Der Anwender kann diesen Text beliebig verwenden. Es gibt keine bestimmte empfohlene Verwendung."
+              "  |fr|Texte associ\xE9 \xE0 l'appareil de terrain. L'utilisateur peut l'utiliser librement. Aucune utilisation particuli\xE8re n'est recommand\xE9" "e."
+              "  |it|Testo associato all'apparecchio da campo. L'utente pu\xF2 utilizzarlo liberamente. Non \xE8 raccomandato alcun uso specifico."
+              "  |es|Texto asociado al aparato de campo. El usuario puede utilizarlo libremente. No se recomienda ning\xFAn uso espec\xED" "fico.")
         .defaults(Value::text(""))
         .readWrite(),
     parameter(ddid::phys_message, DDV_STRING, 32,
-                   "Message  |de|Nachricht  |fr|Message  |it|Messaggio  |es|Mensaje",
-                   "Text that is associated with the Field Device. This text can be used   by the user in any way. There is no recommended use."
-                   "  |de|Dem Feldger\xE4t zugeordneter Text. Der Anwender kann diesen Text beliebig verwenden. Es gibt keine empfohlene Verwendung."
-                   "  |fr|Texte associ\xE9 \xE0 l'appareil de terrain. L'utilisateur peut l'utiliser librement. Aucune utilisation n'est recommand\xE9" "e."
-                   "  |it|Testo associato all'apparecchio da campo. L'utente pu\xF2 utilizzarlo liberamente. Non \xE8 raccomandato alcun uso."
-                   "  |es|Texto asociado al aparato de campo. El usuario puede utilizarlo libremente. No se recomienda ning\xFAn uso.")
+              "Message  |de|Nachricht  |fr|Message  |it|Messaggio  |es|Mensaje",
+              "Text that is associated with the Field Device. This text can be used   by the user in any way. There is no recommended use."
+              "  |de|Dem Feldger\xE4t zugeordneter Text. Der Anwender kann diesen Text beliebig verwenden. Es gibt keine empfohlene Verwendung."
+              "  |fr|Texte associ\xE9 \xE0 l'appareil de terrain. L'utilisateur peut l'utiliser librement. Aucune utilisation n'est recommand\xE9" "e."
+              "  |it|Testo associato all'apparecchio da campo. L'utente pu\xF2 utilizzarlo liberamente. Non \xE8 raccomandato alcun uso."
+              "  |es|Texto asociado al aparato de campo. El usuario puede utilizarlo libremente. No se recomienda ning\xFAn uso.")
         .defaults(Value::text(""))
         .readWrite(),
     parameter(ddid::phys_install_date, DDV_STRING, 16,
-                   "Installation Date  |de|Einbaudatum  |fr|Date d'installation  |it|Data di installazione  |es|Fecha de montaje",
-                   "Date, on which the device was installed."
-                   "  |de|Datum, an dem das Ger\xE4t eingebaut wurde."
-                   "  |fr|Date \xE0 laquelle l'appareil a \xE9t\xE9 install\xE9."
-                   "  |it|Data in cui l'apparecchio \xE8 stato installato."
-                   "  |es|Fecha en la que se mont\xF3 el aparato.")
+              "Installation Date  |de|Einbaudatum  |fr|Date d'installation  |it|Data di installazione  |es|Fecha de montaje",
+              "Date, on which the device was installed."
+              "  |de|Datum, an dem das Ger\xE4t eingebaut wurde."
+              "  |fr|Date \xE0 laquelle l'appareil a \xE9t\xE9 install\xE9."
+              "  |it|Data in cui l'apparecchio \xE8 stato installato."
+              "  |es|Fecha en la que se mont\xF3 el aparato.")
         .defaults(Value::text("01.10.1998"))
         .readWrite(),
     parameter(ddid::phys_local_operation_enable, DDV_ENUMERATED, 1,
-                   "Local Operation  |de|Lokale Bedienung  |fr|Commande locale  |it|Comando locale  |es|Manejo local",
-                   "If communication fails for a time greater 30 sec, local operation   will be enabled automatically."
-                   "  |de|F\xE4llt die Kommunikation l\xE4nger als 30 s aus, wird die lokale Bedienung automatisch freigegeben."
-                   "  |fr|Si la communication est interrompue pendant plus de 30 s, la commande locale est valid\xE9" "e automatiquement."
-                   "  |it|Se la comunicazione si interrompe per pi\xF9 di 30 s, il comando locale viene abilitato automaticamente."
-                   "  |es|Si la comunicaci\xF3n falla durante m\xE1s de 30 s, el manejo local se habilita autom\xE1ticamente.")
+              "Local Operation  |de|Lokale Bedienung  |fr|Commande locale  |it|Comando locale  |es|Manejo local",
+              "If communication fails for a time greater 30 sec, local operation   will be enabled automatically."
+              "  |de|F\xE4llt die Kommunikation l\xE4nger als 30 s aus, wird die lokale Bedienung automatisch freigegeben."
+              "  |fr|Si la communication est interrompue pendant plus de 30 s, la commande locale est valid\xE9" "e automatiquement."
+              "  |it|Se la comunicazione si interrompe per pi\xF9 di 30 s, il comando locale viene abilitato automaticamente."
+              "  |es|Si la comunicaci\xF3n falla durante m\xE1s de 30 s, el manejo local se habilita autom\xE1ticamente.")
         .maxEnum(0)
         .defaults(Value::integer(1))
         .rows(kLocalOperation)
         .readWrite(),
     parameter(ddid::phys_ident_number, DDV_ENUMERATED, 1,
-                   "PROFIBUS Ident Number  |fr|Num\xE9ro d'indentification PROFIBUS  |it|Numero di identificazione PROFIBUS  |es|N\xBA de identificaci\xF3n PROFIBUS",
-                   "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   by the PNO. There are profile specific Ident_Numbers. A device may   have a profile specific one and the manufacturer specific one. The   user is able to chose one of both using this parameters."
-                   "  |de|Jedes PROFIBUS-DP-Ger\xE4t /EN50170/ muss eine von der PNO vergebene Ident_Number haben. Es gibt profilspezifische Ident_Numbers. Ein Ger\xE4t kann eine profilspezifische und die herstellerspezifische haben. Mit diesem Parameter w\xE4hlt der Anwender eine der beiden."
-                   "  |fr|Chaque appareil PROFIBUS-DP /EN50170/ doit poss\xE9" "der un Ident_Number attribu\xE9 par la PNO. Il existe des Ident_Numbers sp\xE9" "cifiques au profil. Un appareil peut avoir un Ident_Number sp\xE9" "cifique au profil et celui sp\xE9" "cifique au constructeur. Ce param\xE8tre permet \xE0 l'utilisateur de choisir l'un des deux."
-                   "  |it|Ogni apparecchio PROFIBUS-DP /EN50170/ deve avere un Ident_Number assegnato dalla PNO. Esistono Ident_Number specifici del profilo. Un apparecchio pu\xF2 avere uno specifico del profilo e quello specifico del costruttore. Con questo parametro l'utente pu\xF2 scegliere uno dei due."
-                   "  |es|Cada aparato PROFIBUS-DP /EN50170/ debe tener un Ident_Number asignado por la PNO. Existen Ident_Numbers espec\xED" "ficos del perfil. Un aparato puede tener uno espec\xED" "fico del perfil y el espec\xED" "fico del fabricante. Con este par\xE1metro el usuario puede elegir uno de los dos.")
+              "PROFIBUS Ident Number  |fr|Num\xE9ro d'indentification PROFIBUS  |it|Numero di identificazione PROFIBUS  |es|N\xBA de identificaci\xF3n PROFIBUS",
+              "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   by the PNO. There are profile specific Ident_Numbers. A device may   have a profile specific one and the manufacturer specific one. The   user is able to chose one of both using this parameters."
+              "  |de|Jedes PROFIBUS-DP-Ger\xE4t /EN50170/ muss eine von der PNO vergebene Ident_Number haben. Es gibt profilspezifische Ident_Numbers. Ein Ger\xE4t kann eine profilspezifische und die herstellerspezifische haben. Mit diesem Parameter w\xE4hlt der Anwender eine der beiden."
+              "  |fr|Chaque appareil PROFIBUS-DP /EN50170/ doit poss\xE9" "der un Ident_Number attribu\xE9 par la PNO. Il existe des Ident_Numbers sp\xE9" "cifiques au profil. Un appareil peut avoir un Ident_Number sp\xE9" "cifique au profil et celui sp\xE9" "cifique au constructeur. Ce param\xE8tre permet \xE0 l'utilisateur de choisir l'un des deux."
+              "  |it|Ogni apparecchio PROFIBUS-DP /EN50170/ deve avere un Ident_Number assegnato dalla PNO. Esistono Ident_Number specifici del profilo. Un apparecchio pu\xF2 avere uno specifico del profilo e quello specifico del costruttore. Con questo parametro l'utente pu\xF2 scegliere uno dei due."
+              "  |es|Cada aparato PROFIBUS-DP /EN50170/ debe tener un Ident_Number asignado por la PNO. Existen Ident_Numbers espec\xED" "ficos del perfil. Un aparato puede tener uno espec\xED" "fico del perfil y el espec\xED" "fico del fabricante. Con este par\xE1metro el usuario puede elegir uno de los dos.")
         .maxEnum(1)
         .defaults(Value::integer(1))
         .rows(kIdentNumbers)
         .readWrite(),
     parameter(ddid::phys_hw_write_protection, DDV_ENUMERATED, 1,
-                   "HW Write Protection  |de|Hardware-Schreibschutz  |fr|Protection en \xE9" "criture mat\xE9rielle  |it|Protezione scrittura hardware  |es|Protecci\xF3n contra escritura del hardware",
-                   "Indicates the position of a hardware jumper which protects all writeable   parameters of the device."
-                   "  |de|Zeigt die Stellung einer Hardware-Br\xFC" "cke an, die alle beschreibbaren Parameter des Ger\xE4ts sch\xFCtzt."
-                   "  |fr|Indique la position d'un cavalier mat\xE9riel qui prot\xE8ge tous les param\xE8tres modifiables de l'appareil."
-                   "  |it|Indica la posizione di un ponticello hardware che protegge tutti i parametri scrivibili dell'apparecchio."
-                   "  |es|Indica la posici\xF3n de un puente de hardware que protege todos los par\xE1metros modificables del aparato.")
+              "HW Write Protection  |de|Hardware-Schreibschutz  |fr|Protection en \xE9" "criture mat\xE9rielle  |it|Protezione scrittura hardware  |es|Protecci\xF3n contra escritura del hardware",
+              "Indicates the position of a hardware jumper which protects all writeable   parameters of the device."
+              "  |de|Zeigt die Stellung einer Hardware-Br\xFC" "cke an, die alle beschreibbaren Parameter des Ger\xE4ts sch\xFCtzt."
+              "  |fr|Indique la position d'un cavalier mat\xE9riel qui prot\xE8ge tous les param\xE8tres modifiables de l'appareil."
+              "  |it|Indica la posizione di un ponticello hardware che protegge tutti i parametri scrivibili dell'apparecchio."
+              "  |es|Indica la posici\xF3n de un puente de hardware que protege todos los par\xE1metros modificables del aparato.")
         .maxEnum(0)
         .defaults(Value::integer(0))
         .rows(kWriteProtection)
