@@ -17,7 +17,7 @@ void CatalogueBuild(benchmark::State& state) {
     auto create = module().require<GetAttributeCalculationFn>("GetAttributeCalculation");
     for (auto _ : state) {
         refhost::ReferenceHost host;
-        std::unique_ptr<AttributeCalculation> calc(create());
+        ModuleObjectPtr<AttributeCalculation> calc(create());
         calc->attachHost(&host);
         calc->buildCatalogue();
         benchmark::DoNotOptimize(host.catalogue().addCount());

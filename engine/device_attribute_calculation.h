@@ -9,6 +9,7 @@
 
 #include "attribute_calculation.h"
 #include "item_register.h"
+#include "module_object.h"
 #include "support.h"
 
 class MethodRun;
@@ -18,10 +19,11 @@ public:
     using AttributeFunction = CDDObject* (DeviceAttributeCalculation::*)(std::int32_t, CDDObject*);
 
     DeviceAttributeCalculation();
-    ~DeviceAttributeCalculation() override;
+    ~DeviceAttributeCalculation();
     DeviceAttributeCalculation(const DeviceAttributeCalculation&) = delete;
     DeviceAttributeCalculation& operator=(const DeviceAttributeCalculation&) = delete;
 
+    void* destroy(unsigned int flags) override { return destroyModuleObject(this, flags); }
     void attachHost(CalculationHost* host) override;
     bool isReady() override { return true; }
     void detachHost() override { host = nullptr; }

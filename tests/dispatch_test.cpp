@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "module_fixture.h"
 
 namespace {
@@ -125,10 +127,27 @@ TEST(Dispatch, DestroyingADetachedObjectCallsNoHost) {
         calc->buildCatalogue();
         calc->detachHost();
         host.resetFaults();
-        delete static_cast<AttributeCalculation*>(calc);
+        static_cast<AttributeCalculation*>(calc)->destroy(kReleaseMemory);
         EXPECT_EQ(host.calls(), 0);
     }
     EXPECT_EQ(CDDPersistent::liveObjects(), start);
+}
+
+// Place 0 releases the object's memory only with bit 0 of its flags; without
+// it the object is destroyed and its memory stays the holder's.
+TEST(Dispatch, PlaceZeroReleasesMemoryOnlyWhenAsked) {
+    const auto start = CDDPersistent::liveObjects();
+    void* const storage = ::operator new(sizeof(DeviceAttributeCalculation));
+    {
+        refhost::ReferenceHost host;
+        auto* calc = new (storage) DeviceAttributeCalculation;
+        calc->attachHost(&host);
+        calc->buildCatalogue();
+        EXPECT_EQ(static_cast<AttributeCalculation*>(calc)->destroy(0), storage);
+    }
+    EXPECT_EQ(CDDPersistent::liveObjects(), start);
+    // Still ours: had place 0 released it, the sanitizers report a double release here.
+    ::operator delete(storage);
 }
 
 }  // namespace

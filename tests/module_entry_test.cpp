@@ -41,11 +41,11 @@ TEST(ModuleEntry, LoadedModuleRegistersItsOwnPathAndAnswersThroughAllExports) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(value), {}), "REG_SZ\n" + modulePath + '\0');
 
     {
-        const std::unique_ptr<ModuleInformation> info(information());
+        const ModuleObjectPtr<ModuleInformation> info(information());
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->modulePath().str(), modulePath);
         EXPECT_EQ(info->modulePathWithoutExtension().str(), modulePath.substr(0, modulePath.rfind('.')));
-        const std::unique_ptr<AttributeCalculation> calc(calculation());
+        const ModuleObjectPtr<AttributeCalculation> calc(calculation());
         ASSERT_NE(calc, nullptr);
         EXPECT_TRUE(calc->isReady());
     }

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::unique_ptr<ModuleInformation> information() { return std::unique_ptr<ModuleInformation>(GetInformation()); }
+ModuleObjectPtr<ModuleInformation> information() { return ModuleObjectPtr<ModuleInformation>(GetInformation()); }
 
 TEST(ModuleInformation, NumbersAndTextsInSlotOrder) {
     using Number = std::int32_t (ModuleInformation::*)() const;

@@ -1,7 +1,8 @@
 // The module's information object as a host sees it: what the module and
 // its device type are, the module's own paths, and the names of the host's
 // standard menus and special items. The order of the virtual operations is
-// the contract with the host, which calls them by their place.
+// the contract with the host, which calls them by their place; place 0
+// releases the object (see attribute_calculation.h).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 class ModuleInformation {
 public:
-    virtual ~ModuleInformation() = default;
+    virtual void* destroy(unsigned int flags) = 0;                       // 0
     virtual std::int32_t infoNumber01() const = 0;                      // 1
     virtual std::int32_t manufacturerId() const = 0;                    // 2
     virtual std::int32_t infoNumber03() const = 0;                      // 3
@@ -35,6 +36,9 @@ public:
     virtual CStrPP versionText() const = 0;                             // 21
     virtual CStrPP technicalDescription() const = 0;                    // 22
     virtual CStrPP buildDate() const = 0;                               // 23
+
+protected:
+    ~ModuleInformation() = default;
 };
 
 extern "C" {

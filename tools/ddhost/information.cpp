@@ -12,7 +12,7 @@ namespace ddhost {
 std::optional<nlohmann::ordered_json> informationAnswers(const LoadedModule& module) {
     void* symbol = module.find("GetInformation");
     if (!symbol) return std::nullopt;
-    std::unique_ptr<ModuleInformation> info(reinterpret_cast<GetInformationFn>(symbol)());
+    ModuleObjectPtr<ModuleInformation> info(reinterpret_cast<GetInformationFn>(symbol)());
     if (!info) return std::nullopt;
     nlohmann::ordered_json j;
     j["infoNumber01"] = info->infoNumber01();

@@ -71,7 +71,7 @@ private:
     enumDDVariableType typeOf(std::int32_t id);
 
     refhost::ReferenceHost host_;
-    std::unique_ptr<AttributeCalculation> calc_;
+    ModuleObjectPtr<AttributeCalculation> calc_;
     std::vector<std::int32_t> ids_;
 };
 
