@@ -504,6 +504,20 @@ private:
                 s.edited = value;
                 next.push_back(s);
             }
+        // The default answers, under the start values or a set, are also
+        // aborted after each cancellable builtin, with and without noAbort.
+        const bool plain = script.answers.empty() && script.statuses.empty() && !script.edited && !script.parameter;
+        if (plain) {
+            const auto cancellables = std::count_if(r.transcript.begin(), r.transcript.end(),
+                                                    [](const refhost::TranscriptLine& l) { return isCancellable(l.builtin); });
+            for (bool noAbort : {false, true})
+                for (std::int32_t after = noAbort ? 0 : 1; after <= cancellables; ++after) {
+                    Script s = script;
+                    s.abortAfter = after;
+                    s.noAbort = noAbort;
+                    next.push_back(s);
+                }
+        }
         // A set of current values is tried with the default answers and the
         // edited values alone.
         if (!script.set.empty()) return next;
@@ -530,18 +544,7 @@ private:
                 next.push_back(s);
             }
         }
-        const bool first = script.set.empty() && script.answers.empty() && script.statuses.empty() &&
-                           !script.edited && script.abortAfter == 0 && !script.noAbort && !script.parameter;
-        if (!first) return next;
-        const auto cancellables = std::count_if(r.transcript.begin(), r.transcript.end(),
-                                                [](const refhost::TranscriptLine& l) { return isCancellable(l.builtin); });
-        for (bool noAbort : {false, true})
-            for (std::int32_t after = noAbort ? 0 : 1; after <= cancellables; ++after) {
-                Script s;
-                s.abortAfter = after;
-                s.noAbort = noAbort;
-                next.push_back(s);
-            }
+        if (!plain) return next;
         for (const ValueSet& set : sets_.further) {
             Script s;
             s.set = set.name;
