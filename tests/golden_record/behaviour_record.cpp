@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "attribute_calculation.h"
+#include "module_information.h"
 #include "information.h"
 #include "item_json.h"
 #include "item_register.h"
@@ -363,6 +364,12 @@ private:
             placeholders[path.substr(0, path.rfind('.'))] = "<module path without extension>";
         }
         Lines information;
+        // The key table, which ddhost does not show: every key gives the
+        // empty text in this module.
+        ModuleObjectPtr<ModuleInformation> info(module_.require<GetInformationFn>("GetInformation")());
+        for (const char* key : {"", "Description", "DLLPATH"})
+            information.push_back("lookupKey(\"" + std::string(key) + "\") \"" + shown(info->lookupKey(CStrPP(key)).str()) +
+                                  "\"");
         if (const std::optional<nlohmann::ordered_json> answers = ddhost::informationAnswers(module_))
             for (const auto& answer : answers->items()) {
                 const auto placeholder = answer.value().is_string()
