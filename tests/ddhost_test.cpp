@@ -1,18 +1,22 @@
 // The command-line host, run as a process on the built module.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <dlfcn.h>
 #include <link.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,6 +48,22 @@ std::string slurp(const std::string& path) {
     return s.str();
 }
 
+// The exit status, or 128 and the signal; a run that outlives the time limit
+// is killed, so that a hang fails the test instead of stopping the suite.
+int exitStatus(pid_t pid) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 // Runs ddhost with no input, collecting both outputs in files so that
 // neither pipe can fill up; in the folder given, or in this one.
 Outcome ddhost(const std::vector<std::string>& args, const std::string& folder = "") {
@@ -65,11 +85,7 @@ Outcome ddhost(const std::vector<std::string>& args, const std::string& folder =
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     Outcome o;
     pid_t pid = 0;
-    if (posix_spawn(&pid, DDHOST_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        o.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
+    if (posix_spawn(&pid, DDHOST_PATH, &actions, nullptr, argv.data(), environ) == 0) o.status = exitStatus(pid);
     posix_spawn_file_actions_destroy(&actions);
     close(outFd);
     close(errFd);
@@ -238,6 +254,9 @@ TEST(DdhostRun, NamedParameterReachesTheMethod) {
 
 TEST(DdhostBadInput, OneLineOnStandardErrorAndStatus2) {
     const std::string objmodel = DD_OBJMODEL_PATH;
+    TempDirectory base;
+    const std::string pipe = base.path() + "/pipe.so";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     struct Row {
         std::vector<std::string> args;
         std::string names;
@@ -265,6 +284,7 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndStatus2) {
         {{"info", "--module", ""}, "--module: the path is empty"},
         {{"dump", "--module", "/nonexistent/module.so"}, "module '/nonexistent/module.so' does not load"},
         {{"menu", "--module", "/etc/hostname"}, "does not load"},
+        {{"info", "--module", pipe}, "does not load: not a regular file"},
         {{"dump", "--module", objmodel}, "lacks the export GetAttributeCalculation"},
         {{"info", "--module", objmodel}, "lacks the export GetInformation"},
         {{"register", "--module", objmodel}, "lacks the export DllRegisterServer"},

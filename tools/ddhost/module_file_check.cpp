@@ -46,9 +46,11 @@ constexpr std::uint16_t kMachine = EM_ARM;
 constexpr std::uint16_t kMachine = EM_NONE;
 #endif
 
+// Opened without waiting: a named pipe or a device would otherwise block the
+// open until a writer comes, before the file's kind is known.
 class File {
 public:
-    explicit File(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    explicit File(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
     ~File() {
         if (fd_ >= 0) ::close(fd_);
     }
