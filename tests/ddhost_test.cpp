@@ -66,8 +66,9 @@ int exitStatus(pid_t pid) {
 }
 
 // Runs ddhost with no input, collecting both outputs in files so that
-// neither pipe can fill up; in the folder given, or in this one.
-Outcome ddhost(const std::vector<std::string>& args, const std::string& folder = "") {
+// neither pipe can fill up; in the folder given, or in this one; standard
+// output to the file given, or collected.
+Outcome ddhost(const std::vector<std::string>& args, const std::string& folder = "", const std::string& output = "") {
     char outPath[] = "/tmp/ddhost_out_XXXXXX";
     char errPath[] = "/tmp/ddhost_err_XXXXXX";
     const int outFd = mkstemp(outPath);
@@ -81,7 +82,8 @@ Outcome ddhost(const std::vector<std::string>& args, const std::string& folder =
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    if (output.empty()) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    else posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, errFd, 2);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     Outcome o;
@@ -253,7 +255,8 @@ TEST(DdhostRun, NamedParameterReachesTheMethod) {
     expectRunFrame(ddhost({"run", "method_set_tab_entry", "--param", "3"}), "bindRun(0,592 method_set_tab_entry,0)");
 }
 
-TEST(DdhostBadInput, OneLineOnStandardErrorAndStatus2) {
+// Bad input is exit status 2; output that does not reach its file is 1.
+TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
     const std::string objmodel = DD_OBJMODEL_PATH;
     TempDirectory base;
     const std::string pipe = base.path() + "/pipe.so";
@@ -261,6 +264,8 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndStatus2) {
     struct Row {
         std::vector<std::string> args;
         std::string names;
+        int status = 2;
+        std::string output{};  // standard output's file, if not collected
     };
     const std::vector<Row> rows = {
         {{"frobnicate"}, "unknown subcommand 'frobnicate'"},
@@ -290,11 +295,13 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndStatus2) {
         {{"info", "--module", objmodel}, "lacks the export GetInformation"},
         {{"register", "--module", objmodel}, "lacks the export DllRegisterServer"},
         {{"unregister", "--module", objmodel}, "lacks the export DllUnregisterServer"},
+        {{"dump"}, "failed: the output was not written: No space left on device", 1, "/dev/full"},
+        {{"--help"}, "failed: the output was not written: No space left on device", 1, "/dev/full"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.names);
-        const Outcome o = ddhost(r.args);
-        EXPECT_EQ(o.status, 2);
+        const Outcome o = ddhost(r.args, "", r.output);
+        EXPECT_EQ(o.status, r.status);
         EXPECT_EQ(o.out, "");
         EXPECT_EQ(o.err.rfind("ddhost: ", 0), 0u) << o.err;
         EXPECT_NE(o.err.find(r.names), std::string::npos) << o.err;

@@ -11,8 +11,10 @@
 #include <windows.h>
 #endif
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <set>
@@ -127,6 +129,17 @@ std::string registration(const LoadedModule& module, const char* exportName) {
     return std::string(exportName) + " " + std::to_string(result) + "\n";
 }
 
+// The status, or 1 with one line when what went to standard output did not
+// all get there: a script must not take output cut short (a full disk) for
+// the whole.
+int outputChecked(int status) {
+    std::cout.flush();
+    if (std::cout.good() && std::fflush(stdout) == 0) return status;
+    std::cerr << "ddhost: failed: the output was not written: " << (errno != 0 ? std::strerror(errno) : "write error")
+              << "\n";
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,9 +188,9 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return outputChecked(app.exit(e));
     } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
+        return outputChecked(app.exit(e));
     } catch (const CLI::ParseError& e) {
         // The parser's own words, unless what it missed is the subcommand.
         const bool noSubcommand = app.get_subcommands().empty() && dynamic_cast<const CLI::RequiredError*>(&e);
@@ -201,8 +214,9 @@ int main(int argc, char** argv) {
         if (*infoCmd) out = info(module);
         if (*registerCmd) out = registration(module, "DllRegisterServer");
         if (*unregisterCmd) out = registration(module, "DllUnregisterServer");
-        std::cout << out << std::flush;
-        return 0;
+        errno = 0;
+        std::cout << out;
+        return outputChecked(0);
     } catch (const BadInput& e) {
         std::cerr << "ddhost: " << e.what() << "\n";
         return 2;
