@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
 #include "platform.h"
+#include "self_registration.h"
 #include "temp_directory.h"
 
 namespace {
@@ -56,7 +58,7 @@ TEST_F(FileRegistry, DeviceTypeTextIsOneKeyInsideTheRoot) {
 TEST_F(FileRegistry, NamesThatWouldLeaveOrBendTheLayoutAreRefusedOrEncoded) {
     for (const char* refused : {"..", ".", "a\\..", "..\\a", "a\\\\b", "\\a", "a\\"})
         EXPECT_EQ(create(refused), Status::failed) << refused;
-    EXPECT_TRUE(entries(hive).empty());
+    EXPECT_TRUE(entries(root.path()).empty());
     for (const char* encoded : {".hidden", "50%", "@value", "tab\there"}) EXPECT_EQ(create(encoded), Status::ok);
     EXPECT_EQ(entries(hive), (std::set<std::string>{"%2Ehidden", "50%25", "%40value", "tab%09here"}));
     EXPECT_EQ(entries(root.path()), std::set<std::string>{"HKEY_LOCAL_MACHINE"});
@@ -108,21 +110,67 @@ TEST(FileRegistryRoot, UnusableRootFailsToConnect) {
     EXPECT_EQ(platform::systemRegistry().connectLocalMachine(machine), Status::failed);
 }
 
+// Creates the key Module in the registry that the environment names.
+void createModuleKey() {
+    Registry& registry = platform::systemRegistry();
+    Registry::Key machine = 0, key = 0;
+    ASSERT_EQ(registry.connectLocalMachine(machine), Status::ok);
+    EXPECT_EQ(registry.createKey(machine, "Module", key), Status::ok);
+    registry.close(key);
+    registry.close(machine);
+}
+
 TEST(FileRegistryRoot, DefaultsToTheUsersDataDirectory) {
     TempDirectory data, home;
     ScopedEnvironment noRoot("DD_REGISTRY_ROOT", nullptr);
     ScopedEnvironment homeSetting("HOME", home.path().c_str());
-    Registry::Key machine = 0;
     {
         ScopedEnvironment xdg("XDG_DATA_HOME", data.path().c_str());
-        ASSERT_EQ(platform::systemRegistry().connectLocalMachine(machine), Status::ok);
-        platform::systemRegistry().close(machine);
-        EXPECT_TRUE(fs::is_directory(data.path() + "/dd-registry/HKEY_LOCAL_MACHINE"));
+        createModuleKey();
+        EXPECT_TRUE(fs::is_directory(data.path() + "/dd-registry/HKEY_LOCAL_MACHINE/Module"));
     }
     ScopedEnvironment noXdg("XDG_DATA_HOME", nullptr);
-    ASSERT_EQ(platform::systemRegistry().connectLocalMachine(machine), Status::ok);
-    platform::systemRegistry().close(machine);
-    EXPECT_TRUE(fs::is_directory(home.path() + "/.local/share/dd-registry/HKEY_LOCAL_MACHINE"));
+    createModuleKey();
+    EXPECT_TRUE(fs::is_directory(home.path() + "/.local/share/dd-registry/HKEY_LOCAL_MACHINE/Module"));
+}
+
+// In a registry never written, what finds nothing to read or to remove
+// leaves the file system as it was: no root, no hive.
+TEST(FileRegistryRoot, NeverWrittenRegistryStaysUnmade) {
+    struct Row {
+        const char* step;
+        std::function<Status(Registry&, Registry::Key)> run;
+        Status status;
+    };
+    const std::vector<Row> rows = {
+        {"open",
+         [](Registry& r, Registry::Key machine) {
+             Registry::Key key = 0;
+             return r.openKey(machine, "SOFTWARE\\Skelder", key);
+         },
+         Status::notFound},
+        {"delete", [](Registry& r, Registry::Key machine) { return r.deleteSubKey(machine, "SOFTWARE"); },
+         Status::notFound},
+        {"create with a refused name",
+         [](Registry& r, Registry::Key machine) {
+             Registry::Key key = 0;
+             return r.createKey(machine, "SOFTWARE\\..", key);
+         },
+         Status::failed},
+        {"unregister", [](Registry& r, Registry::Key) { return unregisterModule(r) == 0 ? Status::ok : Status::failed; },
+         Status::ok},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.step);
+        TempDirectory dir;
+        ScopedEnvironment setting("DD_REGISTRY_ROOT", (dir.path() + "/registry").c_str());
+        Registry& registry = platform::systemRegistry();
+        Registry::Key machine = 0;
+        ASSERT_EQ(registry.connectLocalMachine(machine), Status::ok);
+        EXPECT_EQ(row.run(registry, machine), row.status);
+        registry.close(machine);
+        EXPECT_TRUE(entries(dir.path()).empty());
+    }
 }
 
 }  // namespace
