@@ -10,16 +10,19 @@
 // written as %XX, so that a name such as "A / B...C" stays one directory
 // inside the root. A value file holds its type on the first line ("REG_SZ"
 // or "REG_DWORD") and then the value's bytes as given; it is written to a
-// temporary file that is renamed over the old one, so a value is never seen
-// half written. Names beginning with "." are this layout's own (temporary
-// files, keys being deleted) and are never a key or a value.
+// temporary file (".value-<writer's process id>-XXXXXX") that is renamed over
+// the old one, so a value is never seen half written. Names beginning with
+// "." are this layout's own (temporary files, keys being deleted) and are
+// never a key or a value.
 #if !defined(_WIN32)
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -100,6 +103,34 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+constexpr const char* kTemporaryPrefix = ".value-";
+constexpr std::size_t kTemporarySuffix = 6;  // the XXXXXX that mkstemp fills
+
+// The process id in a temporary's name; 0 for another name.
+pid_t temporaryWriter(const std::string& name) {
+    const std::size_t prefix = std::char_traits<char>::length(kTemporaryPrefix);
+    if (name.compare(0, prefix, kTemporaryPrefix) != 0) return 0;
+    const std::size_t dash = name.find('-', prefix);
+    if (dash == std::string::npos || dash == prefix || name.size() != dash + 1 + kTemporarySuffix) return 0;
+    long long writer = 0;
+    for (std::size_t i = prefix; i < dash; ++i) {
+        if (name[i] < '0' || name[i] > '9' || writer > INT_MAX / 10) return 0;
+        writer = writer * 10 + (name[i] - '0');
+    }
+    return writer <= INT_MAX ? static_cast<pid_t>(writer) : 0;
+}
+
+// A writer killed while writing leaves its temporary behind. The next write
+// in the key removes those whose writer is gone, never one that a live
+// writer may still rename.
+void removeStaleTemporaries(const std::string& directory) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+        const pid_t writer = temporaryWriter(it->path().filename().string());
+        if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+    }
+}
+
 class FileRegistry final : public Registry {
 public:
     // A registry never written has no directory yet: the first key created
@@ -124,7 +155,9 @@ public:
         OpenKey open;
         if (!lookup(key, open) || (data == nullptr && size != 0)) return Status::failed;
         const std::string target = open.directory + "/@" + encode(name ? name : "");
-        std::string temporary = open.directory + "/.value-XXXXXX";
+        removeStaleTemporaries(open.directory);
+        std::string temporary = open.directory + "/" + kTemporaryPrefix + std::to_string(::getpid()) + "-" +
+                                std::string(kTemporarySuffix, 'X');
         const int fd = ::mkstemp(temporary.data());
         if (fd < 0) return Status::failed;
         const std::string header = type == ValueType::text ? "REG_SZ\n" : "REG_DWORD\n";

@@ -1,5 +1,8 @@
 // The registry kept as files: where keys and values land, what never leaves
 // the root, and what the system registry refuses.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,6 +81,34 @@ TEST_F(FileRegistry, ValuesAreWrittenWholeWithTheirType) {
     EXPECT_EQ(contents(hive + "/Module/@DLLPATH"), std::string("REG_SZ\nC:\\a.dll") + '\0');
     EXPECT_EQ(contents(hive + "/Module/@Style"), std::string("REG_DWORD\n\x01") + std::string(3, '\0'));
     EXPECT_EQ(registry.setValue(key, "Closed", Registry::ValueType::text, text, sizeof text), Status::failed);
+}
+
+// A writer killed while writing a value leaves its temporary; the next write
+// in that key removes the temporaries whose writer is gone, and only those.
+TEST_F(FileRegistry, WriteRemovesTheTemporariesOfGoneWriters) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    struct Row {
+        std::string name;
+        bool stays;
+    };
+    const std::vector<Row> rows = {
+        {".value-" + std::to_string(gone) + "-a1B2c3", false},
+        {".value-" + std::to_string(getpid()) + "-a1B2c3", true},  // a writer at work
+        {".value-1-a1B2c3", true},                                 // a live process, maybe another user's
+        {".value-0-a1B2c3", true},                                 // no process
+        {".value-a1B2c3", true},                                   // its writer unknown
+    };
+    Registry::Key key = 0;
+    ASSERT_EQ(registry.createKey(machine, "Module", key), Status::ok);
+    for (const Row& r : rows) std::ofstream(hive + "/Module/" + r.name) << "REG_SZ\n";
+    const unsigned char number[] = {1, 0, 0, 0};
+    EXPECT_EQ(registry.setValue(key, "Style", Registry::ValueType::number32, number, 4), Status::ok);
+    registry.close(key);
+    for (const Row& r : rows) EXPECT_EQ(fs::exists(hive + "/Module/" + r.name), r.stays) << r.name;
+    EXPECT_TRUE(fs::exists(hive + "/Module/@Style"));
 }
 
 TEST_F(FileRegistry, OpenFindsKeysRegardlessOfCase) {
