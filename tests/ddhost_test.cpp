@@ -281,8 +281,20 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
         {{"dump", "--set", "read_phys_tag_desc=1"}, "'read_phys_tag_desc' is a command, not a variable"},
         {{"dump", "--set", "__SKD__phys_device_man_id=abc"}, "value 'abc' for __SKD__phys_device_man_id"},
         {{"dump", "--set", "__SKD__phys_device_man_id=99999999999"}, "value '99999999999'"},
+        {{"dump", "--set", "1= 5"}, "value ' 5' for __SKD__phys_device_man_id does not parse"},
+        {{"dump", "--set", "trans1_damping= 1.5"}, "value ' 1.5' for trans1_damping does not parse as a float"},
+        {{"dump", "--item", " 74"}, "unknown item ' 74'"},
+        {{"dump", "--item", "a\x1B[31mb"}, "unknown item 'a\\x1B[31mb'"},
+        {{"dump", "--item", "\xFF\xC2\x9B\xC3\xA4"}, "unknown item '\\xFF\\xC2\\x9B\xC3\xA4'"},
+        {{"menu", ""}, "unknown menu ''"},
         {{"run", "430", "--set", "phys_tag_desc"}, "'phys_tag_desc' does not parse"},
         {{"run", "430", "--answer", "yes"}, "--answer"},
+        {{"run", "430", "--answer", ""}, "--answer: '' is not a number"},
+        {{"run", "430", "--argument", ""}, "--argument: '' is not a number"},
+        {{"run", "430", "--argument", "99999999999"}, "--argument: '99999999999' is not a 32-bit integer"},
+        {{"run", "430", "--abort-after", "abc"}, "--abort-after: 'abc' is not a number"},
+        {{"run", "430", "--abort-after", " 1"}, "--abort-after: ' 1' is not a number"},
+        {{"run", "430", "--no-abort=3"}, "no-abort was given a disallowed flag override"},
         {{"run", "method_set_tab_entry", "--param", "no_such_variable"}, "unknown variable 'no_such_variable'"},
         {{"run", "method_set_tab_entry", "--param", "99999999999"}, "value '99999999999' for --param"},
         {{"run", "method_set_tab_entry", "--param", "-2147483649"}, "value '-2147483649' for --param"},
@@ -308,6 +320,9 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
         EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
     }
 }
+
+// --set takes a float however small.
+TEST(DdhostSet, SubnormalFloats) { dumpOf({"--item", "trans1_damping", "--set", "trans1_damping=1e-45"}); }
 
 // One sensor-type row tags its Spanish "|sp|", before the Italian text.
 TEST(DdhostLanguages, EachLanguageOrTheWholeText) {

@@ -188,7 +188,8 @@ TEST(FileRegistryRoot, NeverWrittenRegistryStaysUnmade) {
              return r.createKey(machine, "SOFTWARE\\..", key);
          },
          Status::failed},
-        {"unregister", [](Registry& r, Registry::Key) { return unregisterModule(r) == 0 ? Status::ok : Status::failed; },
+        {"unregister",
+         [](Registry& r, Registry::Key) { return unregisterModule(r) == 0 ? Status::ok : Status::failed; },
          Status::ok},
     };
     for (const Row& row : rows) {

@@ -355,6 +355,33 @@ std::string toUtf8(const std::string& in) {
     return out;
 }
 
+bool nextUtf8(const std::string& text, std::size_t& at, char32_t& character) {
+    if (at >= text.size()) return false;
+    // Per form: its lead bytes, the bits of the character they hold, and the
+    // least character of that length (a longer form than needed is no form).
+    struct Form {
+        unsigned char lead, leadMask, valueMask;
+        char32_t least;
+    };
+    static constexpr Form kForms[] = {{0x00, 0x80, 0x7F, 0}, {0xC0, 0xE0, 0x1F, 0x80},
+                                      {0xE0, 0xF0, 0x0F, 0x800}, {0xF0, 0xF8, 0x07, 0x10000}};
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t form = 0;
+    while (form < 4 && (lead & kForms[form].leadMask) != kForms[form].lead) ++form;
+    const std::size_t length = form + 1;
+    if (form == 4 || text.size() - at < length) return false;
+    char32_t c = lead & kForms[form].valueMask;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80) return false;
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (c < kForms[form].least || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return false;
+    character = c;
+    at += length;
+    return true;
+}
+
 std::string languageSegment(const std::string& text, const std::string& lang) {
     // Some of the system's texts tag Spanish "|sp|".
     static const char* tags[] = {"|de|", "|fr|", "|it|", "|es|", "|sp|"};

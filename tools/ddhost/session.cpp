@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -29,16 +30,17 @@ CDDCommonVariant zeroOf(enumDDVariableType type) {
     }
 }
 
-namespace {
-
 bool parseInteger(const std::string& text, long long& out) {
-    if (text.empty()) return false;
+    // The library's readers skip leading blanks; the command line's numbers have none.
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
     const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
     errno = 0;
     char* end = nullptr;
     out = std::strtoll(text.c_str(), &end, hex ? 16 : 10);
     return errno == 0 && end && *end == '\0';
 }
+
+namespace {
 
 BadInput unparsable(const std::string& text, const std::string& variable, const char* as) {
     return BadInput("value '" + text + "' for " + variable + " does not parse as " + as);
@@ -49,10 +51,12 @@ BadInput unparsable(const std::string& text, const std::string& variable, const 
 CDDCommonVariant parseValue(const std::string& text, enumDDVariableType type, const std::string& variable) {
     if (type == DDV_STRING) return CDDCommonVariant(text.c_str());
     if (type == DDV_FLOAT) {
-        errno = 0;
+        // Too small a number rounds towards zero, as any float does; only
+        // one too large for a float (or none at all) is refused.
         char* end = nullptr;
         const float v = std::strtof(text.c_str(), &end);
-        if (text.empty() || errno != 0 || !end || *end != '\0' || !std::isfinite(v))
+        if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || !end || *end != '\0' ||
+            !std::isfinite(v))
             throw unparsable(text, variable, "a float");
         return CDDCommonVariant(v);
     }

@@ -34,6 +34,10 @@ private:
 // The languages a multilingual text can hold.
 const std::vector<std::string>& languages();
 
+// A whole number as the command line gives it: decimal, or hexadecimal
+// after 0x, with an optional sign and nothing else; false for any other text.
+bool parseInteger(const std::string& text, long long& out);
+
 // A variable's value when nothing else is known: zero of its type, or the
 // empty text.
 CDDCommonVariant zeroOf(enumDDVariableType type);
