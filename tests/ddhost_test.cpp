@@ -283,6 +283,9 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
         {{"dump", "--set", "__SKD__phys_device_man_id=99999999999"}, "value '99999999999'"},
         {{"dump", "--set", "1= 5"}, "value ' 5' for __SKD__phys_device_man_id does not parse"},
         {{"dump", "--set", "trans1_damping= 1.5"}, "value ' 1.5' for trans1_damping does not parse as a float"},
+        {{"dump", "--set", "phys_device_id=\xC4\x80"},
+         "value '\xC4\x80' for phys_device_id holds U+0100, which Windows-1252 lacks"},
+        {{"dump", "--set", "phys_device_id=\xE4"}, "value '\\xE4' for phys_device_id is not UTF-8 text"},
         {{"dump", "--item", " 74"}, "unknown item ' 74'"},
         {{"dump", "--item", "a\x1B[31mb"}, "unknown item 'a\\x1B[31mb'"},
         {{"dump", "--item", "\xFF\xC2\x9B\xC3\xA4"}, "unknown item '\\xFF\\xC2\\x9B\xC3\xA4'"},
@@ -321,8 +324,14 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
     }
 }
 
-// --set takes a float however small.
-TEST(DdhostSet, SubnormalFloats) { dumpOf({"--item", "trans1_damping", "--set", "trans1_damping=1e-45"}); }
+// --set takes UTF-8 text into the module's Windows-1252 (the menu's label is
+// the variable's value), and a float however small.
+TEST(DdhostSet, Utf8TextsAndSubnormalFloats) {
+    const std::string text = "\xC3\x84\xC3\xBC\xE2\x82\xAC";  // A and u with umlaut, the euro sign
+    const json d = dumpOf({"--item", "Table_Main_Specialist", "--set", "phys_device_id=" + text});
+    EXPECT_EQ(d["items"][0]["label"], text);
+    dumpOf({"--item", "trans1_damping", "--set", "trans1_damping=1e-45"});
+}
 
 // One sensor-type row tags its Spanish "|sp|", before the Italian text.
 TEST(DdhostLanguages, EachLanguageOrTheWholeText) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -46,10 +47,28 @@ BadInput unparsable(const std::string& text, const std::string& variable, const 
     return BadInput("value '" + text + "' for " + variable + " does not parse as " + as);
 }
 
+// The module's texts are Windows-1252; the command line's are UTF-8.
+std::string windows1252(const std::string& text, const std::string& variable) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t character = 0;
+        char byte = 0;
+        if (!refhost::nextUtf8(text, at, character))
+            throw BadInput("value '" + text + "' for " + variable + " is not UTF-8 text");
+        if (!refhost::toWindows1252(character, byte)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
+            throw BadInput("value '" + text + "' for " + variable + " holds " + code + ", which Windows-1252 lacks");
+        }
+        out += byte;
+    }
+    return out;
+}
+
 }  // namespace
 
 CDDCommonVariant parseValue(const std::string& text, enumDDVariableType type, const std::string& variable) {
-    if (type == DDV_STRING) return CDDCommonVariant(text.c_str());
+    if (type == DDV_STRING) return CDDCommonVariant(windows1252(text, variable).c_str());
     if (type == DDV_FLOAT) {
         // Too small a number rounds towards zero, as any float does; only
         // one too large for a float (or none at all) is refused.
