@@ -33,6 +33,7 @@
 #include "menu_tree.h"
 #include "method_transcript.h"
 #include "session.h"
+#include "wide_text.h"
 
 namespace {
 
@@ -157,9 +158,8 @@ int outputChecked(int status) {
     return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The command line, in UTF-8, run; the exit status.
+int runCommandLine(int argc, char** argv) {
 #if defined(_WIN32)
     // Lines end in "\n" alone, as on every other system, so that a dump or a
     // transcript is the same file wherever it was made.
@@ -246,3 +246,20 @@ int main(int argc, char** argv) {
         return 1;
     }
 }
+
+}  // namespace
+
+#if defined(_WIN32)
+// The arguments come as wide text, so that a value the ANSI code page cannot
+// hold arrives whole.
+int wmain(int argc, wchar_t** wideArgv) {
+    std::vector<std::string> arguments;
+    for (int k = 0; k < argc; ++k) arguments.push_back(utf8(wideArgv[k]));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    return runCommandLine(argc, argv.data());
+}
+#else
+int main(int argc, char** argv) { return runCommandLine(argc, argv); }
+#endif
