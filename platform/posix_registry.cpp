@@ -227,7 +227,7 @@ private:
         if (!lookup(parent, open) || subKey == nullptr) return Status::failed;
         std::string directory;
         const Status status = resolve(open.directory, subKey, create && open.hive, create, directory);
-        if (status == Status::ok) key = remember({directory, false});
+        if (status == Status::ok) key = remember({directory, open.hive && directory == open.directory});
         return status;
     }
 
