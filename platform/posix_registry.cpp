@@ -10,16 +10,19 @@
 // written as %XX, so that a name such as "A / B...C" stays one directory
 // inside the root. A value file holds its type on the first line ("REG_SZ"
 // or "REG_DWORD") and then the value's bytes as given; it is written to a
-// temporary file that is renamed over the old one, so a value is never seen
-// half written. Names beginning with "." are this layout's own (temporary
-// files, keys being deleted) and are never a key or a value.
+// temporary file (".value-<writer's process id>-XXXXXX") that is renamed over
+// the old one, so a value is never seen half written. Names beginning with
+// "." are this layout's own (temporary files, keys being deleted) and are
+// never a key or a value.
 #if !defined(_WIN32)
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -100,17 +103,46 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+constexpr const char* kTemporaryPrefix = ".value-";
+constexpr std::size_t kTemporarySuffix = 6;  // the XXXXXX that mkstemp fills
+
+// The process id in a temporary's name; 0 for another name.
+pid_t temporaryWriter(const std::string& name) {
+    const std::size_t prefix = std::char_traits<char>::length(kTemporaryPrefix);
+    if (name.compare(0, prefix, kTemporaryPrefix) != 0) return 0;
+    const std::size_t dash = name.find('-', prefix);
+    if (dash == std::string::npos || dash == prefix || name.size() != dash + 1 + kTemporarySuffix) return 0;
+    long long writer = 0;
+    for (std::size_t i = prefix; i < dash; ++i) {
+        if (name[i] < '0' || name[i] > '9' || writer > INT_MAX / 10) return 0;
+        writer = writer * 10 + (name[i] - '0');
+    }
+    return writer <= INT_MAX ? static_cast<pid_t>(writer) : 0;
+}
+
+// A writer killed while writing leaves its temporary behind. The next write
+// in the key removes those whose writer is gone, never one that a live
+// writer may still rename.
+void removeStaleTemporaries(const std::string& directory) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+        const pid_t writer = temporaryWriter(it->path().filename().string());
+        if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+    }
+}
+
 class FileRegistry final : public Registry {
 public:
+    // A registry never written has no directory yet: the first key created
+    // makes it, so that opening or deleting in it leaves nothing behind.
     Status connectLocalMachine(Key& root) override {
         root = 0;
         const std::string base = registryRoot();
         if (base.empty()) return Status::failed;
         const std::string hive = base + "/" + kLocalMachine;
-        std::error_code error;
-        std::filesystem::create_directories(hive, error);
-        if (!isDirectory(hive)) return Status::failed;
-        root = remember(hive);
+        struct stat info {};
+        if (::stat(hive.c_str(), &info) == 0 ? !S_ISDIR(info.st_mode) : errno != ENOENT) return Status::failed;
+        root = remember({hive, true});
         return Status::ok;
     }
 
@@ -120,10 +152,12 @@ public:
 
     Status setValue(Key key, const char* name, ValueType type, const unsigned char* data,
                     std::uint32_t size) override {
-        std::string directory;
-        if (!lookup(key, directory) || (data == nullptr && size != 0)) return Status::failed;
-        const std::string target = directory + "/@" + encode(name ? name : "");
-        std::string temporary = directory + "/.value-XXXXXX";
+        OpenKey open;
+        if (!lookup(key, open) || (data == nullptr && size != 0)) return Status::failed;
+        const std::string target = open.directory + "/@" + encode(name ? name : "");
+        removeStaleTemporaries(open.directory);
+        std::string temporary = open.directory + "/" + kTemporaryPrefix + std::to_string(::getpid()) + "-" +
+                                std::string(kTemporarySuffix, 'X');
         const int fd = ::mkstemp(temporary.data());
         if (fd < 0) return Status::failed;
         const std::string header = type == ValueType::text ? "REG_SZ\n" : "REG_DWORD\n";
@@ -136,10 +170,10 @@ public:
     }
 
     Status deleteSubKey(Key key, const char* subKey) override {
-        std::string parent;
+        OpenKey parent;
         if (!lookup(key, parent) || subKey == nullptr || subKey[0] == '\0') return Status::failed;
         std::string target;
-        const Status found = resolve(parent, subKey, false, target);
+        const Status found = resolve(parent.directory, subKey, false, false, target);
         if (found != Status::ok) return found;
         // A key with sub keys of its own stays, as the system registry has it.
         std::error_code error;
@@ -167,34 +201,42 @@ public:
     }
 
 private:
-    Key remember(const std::string& directory) {
+    struct OpenKey {
+        std::string directory;
+        bool hive = false;  // HKEY_LOCAL_MACHINE, whose directory may not be made yet
+    };
+
+    Key remember(const OpenKey& open) {
         std::lock_guard<std::mutex> lock(mutex_);
         const Key key = next_++;
-        open_[key] = directory;
+        open_[key] = open;
         return key;
     }
 
-    bool lookup(Key key, std::string& directory) {
+    bool lookup(Key key, OpenKey& open) {
         std::lock_guard<std::mutex> lock(mutex_);
         const auto it = open_.find(key);
         if (it == open_.end()) return false;
-        directory = it->second;
+        open = it->second;
         return true;
     }
 
     Status walk(Key parent, const char* subKey, bool create, Key& key) {
         key = 0;
+        OpenKey open;
+        if (!lookup(parent, open) || subKey == nullptr) return Status::failed;
         std::string directory;
-        if (!lookup(parent, directory) || subKey == nullptr) return Status::failed;
-        const Status status = resolve(directory, subKey, create, directory);
-        if (status == Status::ok) key = remember(directory);
+        const Status status = resolve(open.directory, subKey, create && open.hive, create, directory);
+        if (status == Status::ok) key = remember({directory, open.hive && directory == open.directory});
         return status;
     }
 
     // Follows the backslash-separated key names of subKey from directory,
-    // creating missing keys when asked. A key name matches an existing key
-    // regardless of letter case, as in the system registry.
-    static Status resolve(std::string directory, const std::string& subKey, bool create, std::string& result) {
+    // creating missing keys when asked, and first the directory itself when
+    // makeStart. A key name matches an existing key regardless of letter
+    // case, as in the system registry.
+    static Status resolve(std::string directory, const std::string& subKey, bool makeStart, bool create,
+                          std::string& result) {
         // Every name is checked before anything is created.
         std::vector<std::string> names;
         for (std::size_t start = 0; !subKey.empty();) {
@@ -203,6 +245,11 @@ private:
             if (!keyDirectoryName(subKey.substr(start, end - start), names.back())) return Status::failed;
             if (end == std::string::npos) break;
             start = end + 1;
+        }
+        if (makeStart) {
+            std::error_code error;
+            std::filesystem::create_directories(directory, error);
+            if (!isDirectory(directory)) return Status::failed;
         }
         for (const std::string& name : names) {
             std::string stored;
@@ -221,7 +268,7 @@ private:
     }
 
     std::mutex mutex_;
-    std::map<Key, std::string> open_;
+    std::map<Key, OpenKey> open_;
     Key next_ = 1;
 };
 

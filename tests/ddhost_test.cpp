@@ -1,23 +1,28 @@
 // The command-line host, run as a process on the built module.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <dlfcn.h>
 #include <link.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "module_file_check.h"
 #include "temp_directory.h"
 
 extern char** environ;
@@ -44,9 +49,26 @@ std::string slurp(const std::string& path) {
     return s.str();
 }
 
+// The exit status, or 128 and the signal; a run that outlives the time limit
+// is killed, so that a hang fails the test instead of stopping the suite.
+int exitStatus(pid_t pid) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 // Runs ddhost with no input, collecting both outputs in files so that
-// neither pipe can fill up; in the folder given, or in this one.
-Outcome ddhost(const std::vector<std::string>& args, const std::string& folder = "") {
+// neither pipe can fill up; in the folder given, or in this one; standard
+// output to the file given, or collected.
+Outcome ddhost(const std::vector<std::string>& args, const std::string& folder = "", const std::string& output = "") {
     char outPath[] = "/tmp/ddhost_out_XXXXXX";
     char errPath[] = "/tmp/ddhost_err_XXXXXX";
     const int outFd = mkstemp(outPath);
@@ -60,16 +82,13 @@ Outcome ddhost(const std::vector<std::string>& args, const std::string& folder =
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    if (output.empty()) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    else posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, errFd, 2);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     Outcome o;
     pid_t pid = 0;
-    if (posix_spawn(&pid, DDHOST_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        o.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
+    if (posix_spawn(&pid, DDHOST_PATH, &actions, nullptr, argv.data(), environ) == 0) o.status = exitStatus(pid);
     posix_spawn_file_actions_destroy(&actions);
     close(outFd);
     close(errFd);
@@ -236,11 +255,17 @@ TEST(DdhostRun, NamedParameterReachesTheMethod) {
     expectRunFrame(ddhost({"run", "method_set_tab_entry", "--param", "3"}), "bindRun(0,592 method_set_tab_entry,0)");
 }
 
-TEST(DdhostBadInput, OneLineOnStandardErrorAndStatus2) {
+// Bad input is exit status 2; output that does not reach its file is 1.
+TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
     const std::string objmodel = DD_OBJMODEL_PATH;
+    TempDirectory base;
+    const std::string pipe = base.path() + "/pipe.so";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     struct Row {
         std::vector<std::string> args;
         std::string names;
+        int status = 2;
+        std::string output{};  // standard output's file, if not collected
     };
     const std::vector<Row> rows = {
         {{"frobnicate"}, "unknown subcommand 'frobnicate'"},
@@ -256,8 +281,23 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndStatus2) {
         {{"dump", "--set", "read_phys_tag_desc=1"}, "'read_phys_tag_desc' is a command, not a variable"},
         {{"dump", "--set", "__SKD__phys_device_man_id=abc"}, "value 'abc' for __SKD__phys_device_man_id"},
         {{"dump", "--set", "__SKD__phys_device_man_id=99999999999"}, "value '99999999999'"},
+        {{"dump", "--set", "1= 5"}, "value ' 5' for __SKD__phys_device_man_id does not parse"},
+        {{"dump", "--set", "trans1_damping= 1.5"}, "value ' 1.5' for trans1_damping does not parse as a float"},
+        {{"dump", "--set", "phys_device_id=\xC4\x80"},
+         "value '\xC4\x80' for phys_device_id holds U+0100, which Windows-1252 lacks"},
+        {{"dump", "--set", "phys_device_id=\xE4"}, "value '\\xE4' for phys_device_id is not UTF-8 text"},
+        {{"dump", "--item", " 74"}, "unknown item ' 74'"},
+        {{"dump", "--item", "a\x1B[31mb"}, "unknown item 'a\\x1B[31mb'"},
+        {{"dump", "--item", "\xFF\xC2\x9B\xC3\xA4"}, "unknown item '\\xFF\\xC2\\x9B\xC3\xA4'"},
+        {{"menu", ""}, "unknown menu ''"},
         {{"run", "430", "--set", "phys_tag_desc"}, "'phys_tag_desc' does not parse"},
         {{"run", "430", "--answer", "yes"}, "--answer"},
+        {{"run", "430", "--answer", ""}, "--answer: '' is not a number"},
+        {{"run", "430", "--argument", ""}, "--argument: '' is not a number"},
+        {{"run", "430", "--argument", "99999999999"}, "--argument: '99999999999' is not a 32-bit integer"},
+        {{"run", "430", "--abort-after", "abc"}, "--abort-after: 'abc' is not a number"},
+        {{"run", "430", "--abort-after", " 1"}, "--abort-after: ' 1' is not a number"},
+        {{"run", "430", "--no-abort=3"}, "no-abort was given a disallowed flag override"},
         {{"run", "method_set_tab_entry", "--param", "no_such_variable"}, "unknown variable 'no_such_variable'"},
         {{"run", "method_set_tab_entry", "--param", "99999999999"}, "value '99999999999' for --param"},
         {{"run", "method_set_tab_entry", "--param", "-2147483649"}, "value '-2147483649' for --param"},
@@ -265,20 +305,32 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndStatus2) {
         {{"info", "--module", ""}, "--module: the path is empty"},
         {{"dump", "--module", "/nonexistent/module.so"}, "module '/nonexistent/module.so' does not load"},
         {{"menu", "--module", "/etc/hostname"}, "does not load"},
+        {{"info", "--module", pipe}, "does not load: not a regular file"},
         {{"dump", "--module", objmodel}, "lacks the export GetAttributeCalculation"},
         {{"info", "--module", objmodel}, "lacks the export GetInformation"},
         {{"register", "--module", objmodel}, "lacks the export DllRegisterServer"},
         {{"unregister", "--module", objmodel}, "lacks the export DllUnregisterServer"},
+        {{"dump"}, "failed: the output was not written: No space left on device", 1, "/dev/full"},
+        {{"--help"}, "failed: the output was not written: No space left on device", 1, "/dev/full"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.names);
-        const Outcome o = ddhost(r.args);
-        EXPECT_EQ(o.status, 2);
+        const Outcome o = ddhost(r.args, "", r.output);
+        EXPECT_EQ(o.status, r.status);
         EXPECT_EQ(o.out, "");
         EXPECT_EQ(o.err.rfind("ddhost: ", 0), 0u) << o.err;
         EXPECT_NE(o.err.find(r.names), std::string::npos) << o.err;
         EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
     }
+}
+
+// --set takes UTF-8 text into the module's Windows-1252 (the menu's label is
+// the variable's value), and a float however small.
+TEST(DdhostSet, Utf8TextsAndSubnormalFloats) {
+    const std::string text = "\xC3\x84\xC3\xBC\xE2\x82\xAC";  // A and u with umlaut, the euro sign
+    const json d = dumpOf({"--item", "Table_Main_Specialist", "--set", "phys_device_id=" + text});
+    EXPECT_EQ(d["items"][0]["label"], text);
+    dumpOf({"--item", "trans1_damping", "--set", "trans1_damping=1e-45"});
 }
 
 // One sensor-type row tags its Spanish "|sp|", before the Italian text.
@@ -341,41 +393,141 @@ void writeFile(const std::string& path, const std::vector<char>& bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The program headers of the loadable segments, inside the file's bytes.
-std::vector<ElfW(Phdr)*> loadableSegments(std::vector<char>& bytes) {
+// The program headers of one type, inside the file's bytes.
+std::vector<ElfW(Phdr)*> segmentsOfType(std::vector<char>& bytes, ElfW(Word) type) {
     const auto* header = reinterpret_cast<const ElfW(Ehdr)*>(bytes.data());
     std::vector<ElfW(Phdr)*> segments;
     for (int k = 0; k < header->e_phnum; ++k) {
         auto* segment = reinterpret_cast<ElfW(Phdr)*>(bytes.data() + header->e_phoff + k * sizeof(ElfW(Phdr)));
-        if (segment->p_type == PT_LOAD) segments.push_back(segment);
+        if (segment->p_type == type) segments.push_back(segment);
     }
     return segments;
 }
 
-// The loader maps what the program headers say; a file that does not hold
-// it would make the loader fault (SIGBUS), so ddhost refuses it first.
+int segmentIndex(std::vector<char>& bytes, ElfW(Word) type) {
+    const auto* header = reinterpret_cast<const ElfW(Ehdr)*>(bytes.data());
+    return static_cast<int>((reinterpret_cast<char*>(segmentsOfType(bytes, type).at(0)) - bytes.data() -
+                             static_cast<std::ptrdiff_t>(header->e_phoff)) / sizeof(ElfW(Phdr)));
+}
+
+// The bytes at an address of the loaded module.
+char* atAddress(std::vector<char>& bytes, ElfW(Addr) address) {
+    for (const ElfW(Phdr)* s : segmentsOfType(bytes, PT_LOAD))
+        if (address >= s->p_vaddr && address - s->p_vaddr < s->p_filesz)
+            return &bytes.at(s->p_offset + address - s->p_vaddr);
+    throw std::runtime_error("no loadable segment holds the address");
+}
+
+// The first dynamic entry of a tag, inside the file's bytes.
+ElfW(Dyn)& dynamicEntry(std::vector<char>& bytes, ElfW(Sxword) tag) {
+    const ElfW(Phdr)* dynamic = segmentsOfType(bytes, PT_DYNAMIC).at(0);
+    auto* entries = reinterpret_cast<ElfW(Dyn)*>(bytes.data() + dynamic->p_offset);
+    for (std::size_t k = 0; k < dynamic->p_filesz / sizeof(ElfW(Dyn)); ++k)
+        if (entries[k].d_tag == tag) return entries[k];
+    throw std::runtime_error("the module has no dynamic entry " + std::to_string(tag));
+}
+
+// A tag in the range of the operating system's own, which the loader passes over.
+constexpr ElfW(Sxword) kUnknownTag = 0x60000123;
+constexpr ElfW(Addr) kFarAway = 0x40000000;
+
+// Damage that the loader would map and follow into a fault, or stop on, so
+// that ddhost refuses it first: one row a check of the program headers or of
+// the dynamic section.
 TEST(DdhostModuleFile, DamagedCopiesOfTheModuleAreRefused) {
     TempDirectory base;
     const std::vector<char> module = bytesOf(DD_MODULE_PATH);
-
-    std::vector<char> truncated = module;
-    const ElfW(Phdr)* last = loadableSegments(truncated).back();
-    truncated.resize((last->p_offset + last->p_filesz) / 2);
-    writeFile(base.path() + "/truncated.so", truncated);
-
-    // The code segment moved a whole number of pages past the file's end.
-    std::vector<char> damaged = module;
-    loadableSegments(damaged).at(1)->p_offset += 0x40000000;
-    writeFile(base.path() + "/damaged.so", damaged);
-
-    for (const char* file : {"truncated.so", "damaged.so"}) {
-        SCOPED_TRACE(file);
-        const Outcome o = ddhost({"info", "--module", base.path() + "/" + file});
+    using Bytes = std::vector<char>;
+    auto loads = [](Bytes& b) { return segmentsOfType(b, PT_LOAD); };
+    auto dynamic = [](Bytes& b) { return segmentsOfType(b, PT_DYNAMIC).at(0); };
+    auto entry = [](Bytes& b, ElfW(Sxword) tag) -> ElfW(Dyn)& { return dynamicEntry(b, tag); };
+    Bytes copy = module;
+    const std::string dynamicSegment = "segment " + std::to_string(segmentIndex(copy, PT_DYNAMIC));
+    const std::string gnuRelro = "segment " + std::to_string(segmentIndex(copy, PT_GNU_RELRO));
+    struct Row {
+        const char* file;
+        std::function<void(Bytes&)> damage;
+        std::string says;
+    };
+    const std::vector<Row> rows = {
+        {"truncated", [&](Bytes& b) { b.resize((loads(b).back()->p_offset + loads(b).back()->p_filesz) / 2); },
+         "reaches past its end"},
+        // the code moved a whole number of pages past the file's end
+        {"code-past-end", [&](Bytes& b) { loads(b).at(1)->p_offset += kFarAway; }, "reaches past its end"},
+        {"no-dynamic", [&](Bytes& b) { dynamic(b)->p_type = PT_NULL; }, "0 dynamic segments, not one"},
+        {"overlap", [&](Bytes& b) { loads(b).at(1)->p_vaddr = loads(b).at(0)->p_vaddr + loads(b).at(0)->p_align; },
+         "overlaps the one before it"},
+        {"order", [&](Bytes& b) { std::swap(*loads(b).at(1), *loads(b).at(2)); }, "comes before the one before it"},
+        {"misaligned", [&](Bytes& b) { loads(b).at(1)->p_vaddr += 8; }, "is not aligned as its alignment says"},
+        {"file-beyond-memory", [&](Bytes& b) { loads(b).at(0)->p_memsz = loads(b).at(0)->p_filesz - 1; },
+         "has more bytes in the file than in memory"},
+        {"dynamic-moved", [&](Bytes& b) { dynamic(b)->p_vaddr += kFarAway; },
+         dynamicSegment + " lies outside the loadable segments"},
+        {"relro-read-only", [&](Bytes& b) { loads(b).back()->p_flags = PF_R; },
+         gnuRelro + " lies outside the writable segments"},
+        {"no-end",
+         [&](Bytes& b) {
+             const char* end = reinterpret_cast<char*>(&entry(b, DT_NULL));
+             dynamic(b)->p_filesz = static_cast<std::size_t>(end - b.data()) - dynamic(b)->p_offset;
+         },
+         "damaged dynamic section: no end of the entries"},
+        {"strings-moved", [&](Bytes& b) { entry(b, DT_STRTAB).d_un.d_ptr += kFarAway; },
+         "damaged dynamic section: the string table lies outside the loadable segments"},
+        {"init-array-size", [&](Bytes& b) { entry(b, DT_INIT_ARRAYSZ).d_un.d_val = kFarAway; },
+         "the init array lies outside the loadable segments"},
+        {"init-array-unsized", [&](Bytes& b) { entry(b, DT_INIT_ARRAYSZ).d_tag = kUnknownTag; },
+         "the init array comes without its size"},
+        {"relocation-entry", [&](Bytes& b) { entry(b, DT_RELAENT).d_un.d_val += 1; },
+         "the relocation table has entries of " + std::to_string(sizeof(ElfW(Rela)) + 1) + " bytes"},
+        {"library-name", [&](Bytes& b) { entry(b, DT_NEEDED).d_un.d_val = entry(b, DT_STRSZ).d_un.d_val; },
+         "a library name lies outside the string table"},
+        {"init-in-data", [&](Bytes& b) { entry(b, DT_INIT).d_un.d_ptr = entry(b, DT_STRTAB).d_un.d_ptr; },
+         "the init function lies outside the executable segments"},
+        // the filter's size, the third word of the GNU hash table
+        {"hash-filter",
+         [&](Bytes& b) { reinterpret_cast<ElfW(Word)*>(atAddress(b, entry(b, DT_GNU_HASH).d_un.d_ptr))[2] = 3; },
+         "the GNU hash table has a filter of 3 words"},
+        {"no-symbol-versions", [&](Bytes& b) { entry(b, DT_VERSYM).d_tag = kUnknownTag; },
+         "versions without the symbol versions"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        Bytes damaged = module;
+        r.damage(damaged);
+        const std::string path = base.path() + "/" + r.file + ".so";
+        writeFile(path, damaged);
+        const Outcome o = ddhost({"info", "--module", path});
         EXPECT_EQ(o.status, 2);
         EXPECT_EQ(o.out, "");
-        EXPECT_NE(o.err.find("does not load: loadable segment"), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find("does not load: "), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(r.says), std::string::npos) << o.err;
         EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
     }
+}
+
+// Builds made with other linkers and flags still load: every library this
+// process has loaded passes the check, and a dynamic entry of a tag the
+// check does not know is passed over.
+TEST(DdhostModuleFile, SoundFilesPassTheCheck) {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            if (info->dlpi_name && info->dlpi_name[0] == '/')
+                static_cast<std::vector<std::string>*>(data)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    EXPECT_GE(libraries.size(), 3u);
+    for (const std::string& library : libraries) EXPECT_NO_THROW(ddhost::checkedModuleFile(library)) << library;
+
+    TempDirectory base;
+    std::vector<char> module = bytesOf(DD_MODULE_PATH);
+    ElfW(Dyn)& end = dynamicEntry(module, DT_NULL);
+    ASSERT_EQ((&end)[1].d_tag, DT_NULL) << "room for one more entry";
+    end = ElfW(Dyn){kUnknownTag, {0x1234}};
+    writeFile(base.path() + "/unknown-tag.so", module);
+    const Outcome o = ddhost({"info", "--module", base.path() + "/unknown-tag.so"});
+    EXPECT_EQ(o.status, 0) << o.err;
 }
 
 // A bare file name is the file in the current folder, not a library to search for.

@@ -125,4 +125,51 @@ TEST(ReferenceHost, TextsConvertToUtf8AndSplitByLanguage) {
     EXPECT_EQ(refhost::languageSegment("A  |es|B  |sp|C", "es"), "B");
 }
 
+// Every character that toUtf8 gives for a byte turns back into that byte;
+// the undefined bytes give none, and other characters have no byte.
+TEST(ReferenceHost, Windows1252BytesOfCharacters) {
+    for (int b = 1; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const std::string utf8 = refhost::toUtf8(std::string(1, static_cast<char>(b)));
+        std::size_t at = 0;
+        char32_t character = 0;
+        ASSERT_TRUE(refhost::nextUtf8(utf8, at, character));
+        char byte = 0;
+        EXPECT_EQ(refhost::toWindows1252(character, byte), character != 0xFFFD);
+        if (character != 0xFFFD) {
+            EXPECT_EQ(static_cast<unsigned char>(byte), b);
+        }
+    }
+    char byte = 0;
+    for (char32_t none : {char32_t{0x81}, char32_t{0x100}, char32_t{0x20AD}, char32_t{0x1F600}})
+        EXPECT_FALSE(refhost::toWindows1252(none, byte)) << static_cast<unsigned>(none);
+}
+
+// A character in its shortest UTF-8 form is read whole; any other bytes are
+// no character, and the reading stays where it was.
+TEST(ReferenceHost, Utf8CharactersAreReadOneByOne) {
+    struct Row {
+        std::string bytes;
+        char32_t character;  // 0: not UTF-8
+    };
+    for (const Row& r : std::vector<Row>{{"A", U'A'},
+                                         {"\xC3\xA4", 0xE4},
+                                         {"\xE2\x82\xAC", 0x20AC},
+                                         {"\xF0\x9F\x98\x80", 0x1F600},
+                                         {"\x80", 0},               // a continuation byte first
+                                         {"\xC3", 0},               // cut short
+                                         {"\xC3(", 0},              // continued by no continuation byte
+                                         {"\xC0\xAF", 0},          // a longer form than needed
+                                         {"\xED\xA0\x80", 0},      // a surrogate
+                                         {"\xF4\x90\x80\x80", 0},  // past U+10FFFF
+                                         {"\xF8\x88\x80\x80\x80", 0}}) {
+        SCOPED_TRACE(r.bytes);
+        std::size_t at = 0;
+        char32_t character = 0;
+        EXPECT_EQ(refhost::nextUtf8(r.bytes + "z", at, character), r.character != 0);
+        EXPECT_EQ(character, r.character);
+        EXPECT_EQ(at, r.character != 0 ? r.bytes.size() : 0u);
+    }
+}
+
 }  // namespace

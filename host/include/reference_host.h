@@ -160,6 +160,12 @@ private:
 
 // Windows-1252 to UTF-8, for display.
 std::string toUtf8(const std::string& cp1252);
+// The character whose UTF-8 bytes start at `at`, and `at` moved past them;
+// false, and `at` unmoved, when the bytes there are not a whole, shortest
+// UTF-8 form of a character.
+bool nextUtf8(const std::string& text, std::size_t& at, char32_t& character);
+// The Windows-1252 byte of a character; false when Windows-1252 has none.
+bool toWindows1252(char32_t character, char& byte);
 // One language segment of a multilingual text ("en", "de", "fr", "it",
 // "es", which "|sp|" tags too); the English text when the segment is missing.
 std::string languageSegment(const std::string& text, const std::string& lang);

@@ -335,17 +335,21 @@ CDDCommonVariant* Catalogue::getCurrentValue(std::int32_t context, CDDDefinition
 // ---------------------------------------------------------------------------
 // Texts
 
+namespace {
+// 0x80..0x9F of Windows-1252; 0 marks the five undefined positions. The
+// other bytes are the characters of the same number.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+}  // namespace
+
 std::string toUtf8(const std::string& in) {
-    // 0x80..0x9F of Windows-1252; 0 marks the five undefined positions.
-    static const char16_t high[32] = {
-        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
     std::string out;
     out.reserve(in.size());
     for (unsigned char c : in) {
         char32_t cp = c;
-        if (c >= 0x80 && c < 0xA0) cp = high[c - 0x80] ? high[c - 0x80] : 0xFFFD;
+        if (c >= 0x80 && c < 0xA0) cp = kWindows1252High[c - 0x80] ? kWindows1252High[c - 0x80] : 0xFFFD;
         if (cp < 0x80) {
             out += static_cast<char>(cp);
         } else if (cp < 0x800) {
@@ -358,6 +362,46 @@ std::string toUtf8(const std::string& in) {
         }
     }
     return out;
+}
+
+bool nextUtf8(const std::string& text, std::size_t& at, char32_t& character) {
+    if (at >= text.size()) return false;
+    // Per form: its lead bytes, the bits of the character they hold, and the
+    // least character of that length (a longer form than needed is no form).
+    struct Form {
+        unsigned char lead, leadMask, valueMask;
+        char32_t least;
+    };
+    static constexpr Form kForms[] = {{0x00, 0x80, 0x7F, 0}, {0xC0, 0xE0, 0x1F, 0x80},
+                                      {0xE0, 0xF0, 0x0F, 0x800}, {0xF0, 0xF8, 0x07, 0x10000}};
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t form = 0;
+    while (form < 4 && (lead & kForms[form].leadMask) != kForms[form].lead) ++form;
+    const std::size_t length = form + 1;
+    if (form == 4 || text.size() - at < length) return false;
+    char32_t c = lead & kForms[form].valueMask;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80) return false;
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (c < kForms[form].least || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return false;
+    character = c;
+    at += length;
+    return true;
+}
+
+bool toWindows1252(char32_t character, char& byte) {
+    if (character < 0x80 || (character >= 0xA0 && character < 0x100)) {
+        byte = static_cast<char>(character);
+        return true;
+    }
+    for (std::size_t k = 0; k < 32; ++k)
+        if (kWindows1252High[k] != 0 && kWindows1252High[k] == character) {
+            byte = static_cast<char>(0x80 + k);
+            return true;
+        }
+    return false;
 }
 
 std::string languageSegment(const std::string& text, const std::string& lang) {

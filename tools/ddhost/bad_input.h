@@ -6,13 +6,11 @@
 
 namespace ddhost {
 
-// Texts from the system and from the parser may span lines; a report is one.
-inline std::string oneLine(std::string s) {
-    for (char& c : s)
-        if (c == '\n' || c == '\r') c = ' ';
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
+// A report is one line, safe to show on a terminal: the line ends a text
+// from the system may carry are dropped, and control characters (C0, DEL,
+// C1) and bytes that are not UTF-8, as the user's input may hold, are shown
+// as \xHH.
+std::string oneLine(std::string s);
 
 class BadInput : public std::runtime_error {
 public:

@@ -12,6 +12,7 @@
 
 #include "bad_input.h"
 #include "module_file_check.h"
+#include "wide_text.h"
 
 namespace ddhost {
 
@@ -20,17 +21,17 @@ namespace {
 #if defined(_WIN32)
 std::string lastError() {
     const DWORD code = ::GetLastError();
-    char* text = nullptr;
-    const DWORD length = ::FormatMessageA(
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-        reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string why = length ? std::string(text, length) : "error " + std::to_string(code);
+        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string why = length ? utf8(std::wstring(text, length)) : "error " + std::to_string(code);
     ::LocalFree(text);
     return why;
 }
 
 void* openLibrary(const std::string& path, std::string& why) {
-    HMODULE handle = ::LoadLibraryA(path.c_str());
+    HMODULE handle = ::LoadLibraryW(wide(path).c_str());
     if (!handle) why = lastError();
     return reinterpret_cast<void*>(handle);
 }
@@ -42,11 +43,11 @@ void* librarySymbol(void* handle, const char* name) {
 }
 
 std::string executablePath() {
-    std::vector<char> buffer(MAX_PATH);
+    std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {
-        const DWORD n = ::GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        const DWORD n = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (n == 0) return std::string();
-        if (n < buffer.size()) return std::string(buffer.data(), n);
+        if (n < buffer.size()) return utf8(std::wstring(buffer.data(), n));
         buffer.resize(buffer.size() * 2);
     }
 }

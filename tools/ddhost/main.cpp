@@ -11,10 +11,13 @@
 #include <windows.h>
 #endif
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -30,6 +33,7 @@
 #include "menu_tree.h"
 #include "method_transcript.h"
 #include "session.h"
+#include "wide_text.h"
 
 namespace {
 
@@ -51,6 +55,21 @@ void addCommon(CLI::App& sub, Common& common, bool allLanguages) {
     sub.add_option("--set", common.settings, "current value of a variable (name or id) before the requests")
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false);
+}
+
+// A 32-bit integer read as --set reads one. CLI11 alone takes "" for 0,
+// skips leading blanks and calls a word out of range.
+CLI::Validator integer32() {
+    return CLI::Validator(
+        [](std::string& text) {
+            long long value = 0;
+            if (!parseInteger(text, value)) return "'" + text + "' is not a number";
+            if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+                return "'" + text + "' is not a 32-bit integer";
+            text = std::to_string(value);  // what CLI11 converts, in the one form it reads alike
+            return std::string();
+        },
+        "INT");
 }
 
 void applySettings(Session& session, const Common& common) {
@@ -80,10 +99,11 @@ std::string dump(const LoadedModule& module, const Common& common, const std::ve
     return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
-std::string menu(const LoadedModule& module, const Common& common, const std::string& root) {
+// No root is the online root menu; an empty one is no menu.
+std::string menu(const LoadedModule& module, const Common& common, const std::optional<std::string>& root) {
     Session session(module);
     applySettings(session, common);
-    const std::int32_t id = session.requireItem(root.empty() ? onlineRootMenu(module) : root, DDO_MENU, "menu");
+    const std::int32_t id = session.requireItem(root ? *root : onlineRootMenu(module), DDO_MENU, "menu");
     return menuTree(session, id, TextStyle(common.lang));
 }
 
@@ -127,9 +147,19 @@ std::string registration(const LoadedModule& module, const char* exportName) {
     return std::string(exportName) + " " + std::to_string(result) + "\n";
 }
 
-}  // namespace
+// The status, or 1 with one line when what went to standard output did not
+// all get there: a script must not take output cut short (a full disk) for
+// the whole.
+int outputChecked(int status) {
+    std::cout.flush();
+    if (std::cout.good() && std::fflush(stdout) == 0) return status;
+    std::cerr << "ddhost: failed: the output was not written: " << (errno != 0 ? std::strerror(errno) : "write error")
+              << "\n";
+    return 1;
+}
 
-int main(int argc, char** argv) {
+// The command line, in UTF-8, run; the exit status.
+int runCommandLine(int argc, char** argv) {
 #if defined(_WIN32)
     // Lines end in "\n" alone, as on every other system, so that a dump or a
     // transcript is the same file wherever it was made.
@@ -152,7 +182,8 @@ int main(int argc, char** argv) {
 
     std::string root;
     CLI::App* menuCmd = app.add_subcommand("menu", "the menu tree below a menu");
-    menuCmd->add_option("ROOT", root, "menu name or id (default: the online root menu)");
+    const CLI::Option* rootOption =
+        menuCmd->add_option("ROOT", root, "menu name or id (default: the online root menu)");
     addCommon(*menuCmd, common, true);
 
     std::string method;
@@ -160,11 +191,13 @@ int main(int argc, char** argv) {
     CLI::App* runCmd = app.add_subcommand("run", "run a method against the scripted environment");
     runCmd->add_option("METHOD", method, "method name or id")->required();
     runCmd->add_option("--answer", request.answers, "answer to the next dialog; repeatable")
+        ->check(integer32())
         ->allow_extra_args(false);
     runCmd->add_option("--abort-after", request.abortAfter, "abort after this many cancellable builtins")
+        ->check(integer32())
         ->check(CLI::Range(0, std::numeric_limits<std::int32_t>::max()));
-    runCmd->add_flag("--no-abort", request.noAbort, "run with noAbort set");
-    runCmd->add_option("--argument", request.argument, "the run's argument");
+    runCmd->add_flag("--no-abort", request.noAbort, "run with noAbort set")->disable_flag_override();
+    runCmd->add_option("--argument", request.argument, "the run's argument")->check(integer32());
     runCmd->add_option("--param", request.parameter, "the method's named parameter: a number or a variable name");
     addCommon(*runCmd, common, false);
 
@@ -175,15 +208,15 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return outputChecked(app.exit(e));
     } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
+        return outputChecked(app.exit(e));
     } catch (const CLI::ParseError& e) {
         // The parser's own words, unless what it missed is the subcommand.
         const bool noSubcommand = app.get_subcommands().empty() && dynamic_cast<const CLI::RequiredError*>(&e);
         const std::vector<std::string> extras = app.remaining();
         if (noSubcommand && !extras.empty() && extras.front().rfind('-', 0) != 0)
-            std::cerr << "ddhost: unknown subcommand '" << extras.front() << "'\n";
+            std::cerr << "ddhost: " << oneLine("unknown subcommand '" + extras.front() + "'") << "\n";
         else if (noSubcommand)
             std::cerr << "ddhost: a subcommand is required: dump, menu, run, info, register or unregister\n";
         else
@@ -196,13 +229,15 @@ int main(int argc, char** argv) {
         const LoadedModule module(moduleOption->count() > 0 ? modulePath : LoadedModule::besideExecutable());
         std::string out;
         if (*dumpCmd) out = dump(module, common, items);
-        if (*menuCmd) out = menu(module, common, root);
+        if (*menuCmd)
+            out = menu(module, common, rootOption->count() > 0 ? std::optional<std::string>(root) : std::nullopt);
         if (*runCmd) out = run(module, common, method, request);
         if (*infoCmd) out = info(module);
         if (*registerCmd) out = registration(module, "DllRegisterServer");
         if (*unregisterCmd) out = registration(module, "DllUnregisterServer");
-        std::cout << out << std::flush;
-        return 0;
+        errno = 0;
+        std::cout << out;
+        return outputChecked(0);
     } catch (const BadInput& e) {
         std::cerr << "ddhost: " << e.what() << "\n";
         return 2;
@@ -211,3 +246,20 @@ int main(int argc, char** argv) {
         return 1;
     }
 }
+
+}  // namespace
+
+#if defined(_WIN32)
+// The arguments come as wide text, so that a value the ANSI code page cannot
+// hold arrives whole.
+int wmain(int argc, wchar_t** wideArgv) {
+    std::vector<std::string> arguments;
+    for (int k = 0; k < argc; ++k) arguments.push_back(utf8(wideArgv[k]));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    return runCommandLine(argc, argv.data());
+}
+#else
+int main(int argc, char** argv) { return runCommandLine(argc, argv); }
+#endif

@@ -1,7 +1,9 @@
 #include "session.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -29,10 +31,9 @@ CDDCommonVariant zeroOf(enumDDVariableType type) {
     }
 }
 
-namespace {
-
 bool parseInteger(const std::string& text, long long& out) {
-    if (text.empty()) return false;
+    // The library's readers skip leading blanks; the command line's numbers have none.
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
     const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
     errno = 0;
     char* end = nullptr;
@@ -40,19 +41,41 @@ bool parseInteger(const std::string& text, long long& out) {
     return errno == 0 && end && *end == '\0';
 }
 
+namespace {
+
 BadInput unparsable(const std::string& text, const std::string& variable, const char* as) {
     return BadInput("value '" + text + "' for " + variable + " does not parse as " + as);
+}
+
+// The module's texts are Windows-1252; the command line's are UTF-8.
+std::string windows1252(const std::string& text, const std::string& variable) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t character = 0;
+        char byte = 0;
+        if (!refhost::nextUtf8(text, at, character))
+            throw BadInput("value '" + text + "' for " + variable + " is not UTF-8 text");
+        if (!refhost::toWindows1252(character, byte)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
+            throw BadInput("value '" + text + "' for " + variable + " holds " + code + ", which Windows-1252 lacks");
+        }
+        out += byte;
+    }
+    return out;
 }
 
 }  // namespace
 
 CDDCommonVariant parseValue(const std::string& text, enumDDVariableType type, const std::string& variable) {
-    if (type == DDV_STRING) return CDDCommonVariant(text.c_str());
+    if (type == DDV_STRING) return CDDCommonVariant(windows1252(text, variable).c_str());
     if (type == DDV_FLOAT) {
-        errno = 0;
+        // Too small a number rounds towards zero, as any float does; only
+        // one too large for a float (or none at all) is refused.
         char* end = nullptr;
         const float v = std::strtof(text.c_str(), &end);
-        if (text.empty() || errno != 0 || !end || *end != '\0' || !std::isfinite(v))
+        if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || !end || *end != '\0' ||
+            !std::isfinite(v))
             throw unparsable(text, variable, "a float");
         return CDDCommonVariant(v);
     }

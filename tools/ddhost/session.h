@@ -34,11 +34,17 @@ private:
 // The languages a multilingual text can hold.
 const std::vector<std::string>& languages();
 
+// A whole number as the command line gives it: decimal, or hexadecimal
+// after 0x, with an optional sign and nothing else; false for any other text.
+bool parseInteger(const std::string& text, long long& out);
+
 // A variable's value when nothing else is known: zero of its type, or the
 // empty text.
 CDDCommonVariant zeroOf(enumDDVariableType type);
-// A value from the command line for a variable of that type; throws BadInput
-// when it does not parse.
+// A value from the command line for a variable of that type (a text in
+// UTF-8, converted to the module's Windows-1252); throws BadInput when it
+// does not parse, or for a text that is not UTF-8 or holds a character that
+// Windows-1252 lacks.
 CDDCommonVariant parseValue(const std::string& text, enumDDVariableType type, const std::string& variable);
 
 class Session {
