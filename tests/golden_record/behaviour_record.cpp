@@ -53,43 +53,15 @@ std::string escaped(const std::string& utf8) {
 
 std::string shown(const std::string& cp1252) { return escaped(refhost::toUtf8(cp1252)); }
 
-// UTF-8 to Windows-1252, for the texts of values.txt; false when a character
-// has no single byte there.
+// UTF-8 to Windows-1252, for the texts of values.txt; false when the text is
+// not UTF-8 or holds a character Windows-1252 lacks.
 bool toCp1252(const std::string& utf8, std::string& out) {
     out.clear();
-    for (std::size_t k = 0; k < utf8.size();) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[k]);
-        char32_t cp = 0;
-        std::size_t length = 1;
-        if (lead < 0x80) cp = lead;
-        else if ((lead & 0xE0) == 0xC0) cp = lead & 0x1F, length = 2;
-        else if ((lead & 0xF0) == 0xE0) cp = lead & 0x0F, length = 3;
-        else return false;
-        if (k + length > utf8.size()) return false;
-        for (std::size_t i = 1; i < length; ++i) cp = (cp << 6) | (static_cast<unsigned char>(utf8[k + i]) & 0x3F);
-        k += length;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        bool found = false;
-        for (int byte = 0x80; byte < 0xA0 && !found; ++byte) {
-            const std::string back = refhost::toUtf8(std::string(1, static_cast<char>(byte)));
-            std::string encoded;
-            if (cp < 0x800) {
-                encoded += static_cast<char>(0xC0 | (cp >> 6));
-                encoded += static_cast<char>(0x80 | (cp & 0x3F));
-            } else {
-                encoded += static_cast<char>(0xE0 | (cp >> 12));
-                encoded += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                encoded += static_cast<char>(0x80 | (cp & 0x3F));
-            }
-            if (back == encoded) {
-                out += static_cast<char>(byte);
-                found = true;
-            }
-        }
-        if (!found) return false;
+    for (std::size_t at = 0; at < utf8.size();) {
+        char32_t character = 0;
+        char byte = 0;
+        if (!refhost::nextUtf8(utf8, at, character) || !refhost::toWindows1252(character, byte)) return false;
+        out += byte;
     }
     return true;
 }
