@@ -160,7 +160,7 @@ TEST_F(AnalogInput, HysteresisDefaultIsAHundredthOfTheOutputSpan) {
     };
     const Case cases[] = {
         {100.0, -100.0, "double:2"},
-        {CDDCommonVariant(3e38f), CDDCommonVariant(-3e38f), "double:6e+36"},
+        {CDDCommonVariant(3e38f), CDDCommonVariant(-3e38f), "double:6.000000010995512e+36"},
         {3e38, -3e38, "double:6e+36"},
         {2000000000, -2000000000, "double:4e+07"},  // integral operands without wrap-around
         {300, 100, "int:2"},

@@ -125,6 +125,95 @@ TEST_F(ModuleInvariants, MenuMethodAndMemberTextsKeepTheTextRule) {
     }
 }
 
+// Items that the device description gives one text carry it byte for byte.
+TEST_F(ModuleInvariants, ItemsThatShareATextCarryTheSameOne) {
+    const auto helpOf = [this](std::int32_t id) -> std::string {
+        std::unique_ptr<CDDObject> item = object(id);
+        calc.calculateAttributes05(kContext, item.get());
+        const std::optional<CStrPP>* help = nullptr;
+        if (auto* v = dynamic_cast<CDDVariable*>(item.get())) help = &v->help();
+        if (auto* m = dynamic_cast<CDDMenu*>(item.get())) help = &m->help();
+        return help && help->has_value() ? (*help)->str() : std::string("(none)");
+    };
+    const std::vector<std::vector<std::int32_t>> sameHelp = {
+        {ddid::Page_reset, ddid::OnlineDialog_reset, ddid::DTM_Reset},
+        {ddid::phys_write_locking, ddid::phys_write_locking_BACKUP, ddid::phys_write_locking_DIAGNOSTIC},
+        {ddid::Page_alarm_overview_func1, ddid::Page_alarm_overview_func1_online},
+    };
+    for (const auto& group : sameHelp)
+        for (std::int32_t id : group) EXPECT_EQ(helpOf(id), helpOf(group.front())) << def(id).getName().str();
+}
+
+// A write command sends its variables to the block and relative index that
+// the read command of the same variables reads them from.
+TEST_F(ModuleInvariants, EveryWriteCommandAddressesWhatItsReadCommandReads) {
+    std::size_t pairs = 0;
+    for (const ddreg::ItemInfo& info : ddreg::kItems) {
+        const std::string name = info.id != 0 ? info.name : "";
+        if (info.kind != DDO_COMMAND || name.rfind("write_", 0) != 0) continue;
+        const CDDDefinition* read = host.catalogue().definition("read_" + name.substr(6));
+        ASSERT_NE(read, nullptr) << name;
+        const auto write = calculate<CDDCommand>(info.id);
+        const auto readBack = calculate<CDDCommand>(read->getID());
+        ASSERT_TRUE(write->block() && readBack->block() && write->index() && readBack->index()) << name;
+        EXPECT_EQ(write->block()->getcDefinition()->getName().str(), readBack->block()->getcDefinition()->getName().str())
+            << name;
+        EXPECT_EQ(write->index()->index(), readBack->index()->index()) << name;
+        ++pairs;
+    }
+    EXPECT_GT(pairs, 0u);
+}
+
+// The device's parameter tables come in twins: the maintenance menu has the
+// access and label of the specialist menu and lists the same entries in the
+// same order, each replaced by its maintenance twin (Tab_m_ for Tab_s_) where
+// one exists, qualifications included. The maintenance profile alone adds
+// two sections between output and human interface.
+TEST_F(ModuleInvariants, ParameterTableTwinsFollowTheTwinRule) {
+    struct Twins {
+        std::int32_t specialist, maintenance;
+        std::vector<std::string> addedAfterOutput;
+    };
+    const Twins twins[] = {
+        {ddid::Table_Main_Specialist, ddid::Table_Main_Maintenance, {}},
+        {ddid::Tab_s_PA_Profil, ddid::Tab_m_PA_Profil, {"Tab_s_opconds", "Tab_m_const"}},
+        {ddid::Tab_s_input, ddid::Tab_m_input, {}},
+        {ddid::Tab_s_output, ddid::Tab_m_output, {}},
+        {ddid::Tab_s_const, ddid::Tab_m_const, {}},
+        {ddid::Tab_s_certificates, ddid::Tab_m_certificates, {}},
+    };
+    const auto twinOf = [this](const std::string& name) {
+        if (name.rfind("Tab_s_", 0) != 0) return name;
+        const std::string twin = "Tab_m_" + name.substr(6);
+        return host.catalogue().definition(twin) ? twin : name;
+    };
+    // Each entry as its name and qualifications.
+    const auto entries = [](const CDDMenu& menu) {
+        std::vector<std::string> out;
+        for (const CDDMenuItem& e : menu.items()->items()) {
+            std::string entry = e.definition().getName().str();
+            for (const auto& [code, on] : e.qualifications()) entry += " q" + std::to_string(code) + (on ? "+" : "-");
+            out.push_back(entry);
+        }
+        return out;
+    };
+    for (const Twins& t : twins) {
+        const auto specialist = calculate<CDDMenu>(t.specialist);
+        const auto maintenance = calculate<CDDMenu>(t.maintenance);
+        const std::string name = def(t.maintenance).getName().str();
+        EXPECT_EQ(maintenance->access(), specialist->access()) << name;
+        EXPECT_EQ(maintenance->label(), specialist->label()) << name;
+        std::vector<std::string> expected;
+        for (const std::string& entry : entries(*specialist)) {
+            const std::size_t blank = entry.find(' ');
+            expected.push_back(twinOf(entry.substr(0, blank)) + (blank == std::string::npos ? "" : entry.substr(blank)));
+            if (entry.rfind("Tab_s_output", 0) == 0)
+                expected.insert(expected.end(), t.addedAfterOutput.begin(), t.addedAfterOutput.end());
+        }
+        EXPECT_EQ(entries(*maintenance), expected) << name;
+    }
+}
+
 TEST(TextRule, FindsTheFaultsOfAText) {
     struct Case {
         const char* text;

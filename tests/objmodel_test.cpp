@@ -115,12 +115,12 @@ TEST(ObjectModel, VariantArithmeticNeitherOverflowsNorWraps) {
         const char* result;
     };
     const Case cases[] = {
-        {CDDCommonVariant(3e38f), CDDCommonVariant(-3e38f), '-', "double:6e+38"},
+        {CDDCommonVariant(3e38f), CDDCommonVariant(-3e38f), '-', "double:6.0000000109955115e+38"},
         {CDDCommonVariant(6e38), CDDCommonVariant(100), '/', "double:6e+36"},
-        {CDDCommonVariant(3.4e38f), CDDCommonVariant(0.1f), '/', "double:3.4e+39"},
+        {CDDCommonVariant(3.4e38f), CDDCommonVariant(0.1f), '/', "double:3.3999999014804175e+39"},
         {CDDCommonVariant(2000000000), CDDCommonVariant(-2000000000), '-', "double:4e+09"},
-        {CDDCommonVariant(INT32_MIN), CDDCommonVariant(-1), '/', "double:2.14748e+09"},
-        {CDDCommonVariant(4000000000u), CDDCommonVariant(1), '-', "double:4e+09"},
+        {CDDCommonVariant(INT32_MIN), CDDCommonVariant(-1), '/', "double:2147483648"},
+        {CDDCommonVariant(4000000000u), CDDCommonVariant(1), '-', "double:3999999999"},
         {CDDCommonVariant(4000000000u), CDDCommonVariant(2u), '/', "int:2000000000"},
         {CDDCommonVariant(-5), CDDCommonVariant(3u), '-', "int:-8"},
         {CDDCommonVariant(2000000000), CDDCommonVariant(-147483647), '-', "int:2147483647"},
@@ -130,6 +130,19 @@ TEST(ObjectModel, VariantArithmeticNeitherOverflowsNorWraps) {
         EXPECT_EQ(r.describe(), c.result) << c.left.describe() << c.op << c.right.describe();
     }
     EXPECT_DOUBLE_EQ(((CDDCommonVariant(3e38) - CDDCommonVariant(-3e38)) / CDDCommonVariant(100)).getDouble(), 6e36);
+}
+
+// A journal tells two numbers apart: the short form while it holds the
+// value, every digit where it would not.
+TEST(ObjectModel, VariantDescriptionKeepsEveryDigitItNeeds) {
+    const std::pair<CDDCommonVariant, const char*> cases[] = {
+        {CDDCommonVariant(0.5), "double:0.5"},
+        {CDDCommonVariant(1.0 / 6), "double:0.16666666666666666"},
+        {CDDCommonVariant(3.4e38f), "float:3.4e+38"},
+        {CDDCommonVariant(1.0000001f), "float:1.00000012"},
+        {CDDCommonVariant(100000.0), "double:100000"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(value.describe(), text);
 }
 
 TEST(ObjectModel, TextOperationsHaveDefinedResultsAtTheEdges) {

@@ -241,8 +241,13 @@ const CDDCommonVariant* ReferenceHost::value(const std::string& name) const {
 
 void Catalogue::addObject(CDDObject* item) {
     host_.tick(false);
-    host_.record("sink.addObject", item ? item->getcDefinition()->getID() : -1,
-                 item ? defText(item->getcDefinition()) + " kind=" + std::to_string(item->kind()) : "null");
+    std::string what = "null";
+    if (item) {
+        what = defText(item->getcDefinition()) + " kind=" + std::to_string(item->kind());
+        if (const auto* block = dynamic_cast<const CDDBlock*>(item))
+            what += " blockKind=" + std::to_string(block->blockKind());
+    }
+    host_.record("sink.addObject", item ? item->getcDefinition()->getID() : -1, what);
     if (!item) return;
     ++adds_;
     store(*item);

@@ -3,6 +3,7 @@
 // page with its groups, and the simulation dialog with its pages and groups.
 #include "item_ids.h"
 #include "row_index.h"
+#include "shared_texts.h"
 #include "texts.h"
 
 using family::MenuEntry;
@@ -73,11 +74,7 @@ constexpr MenuRow kMenus[] = {
     page(ddid::OnlineWindow_M_alarm_func1, kBlockLabel).entries(kAlarmWindow),
     page(ddid::Page_alarm_overview_func1,
          "Overview  |de|\xDC" "bersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis")
-        .help("Column 1: limit, column 2: state, column 3: alarm value"
-              "  |de|Spalte 1: Grenzwert, Spalte 2: Zustand, Spalte 3: Alarmwert"
-              "  |fr|Colonne 1 : limite, colonne 2 : \xE9tat, colonne 3 : valeur d'alarme"
-              "  |it|Colonna 1: limite, colonna 2: stato, colonna 3: valore di allarme"
-              "  |es|Columna 1: l\xEDmite, columna 2: estado, columna 3: valor de alarma")
+        .help(sharedtext::kAlarmOverviewHelp)
         .entries(kAlarmOverview),
     page(ddid::Page_alarm_hi_hi_alm_func1, kUpperAlarm)
         .entries(kAlarmPage<ddid::func1_AI_hi_hi_alm_unacknowledged, ddid::func1_AI_hi_hi_lim>),

@@ -3,6 +3,7 @@
 // specialist (Tab_s_) and maintenance (Tab_m_) twins.
 #include "item_ids.h"
 #include "row_index.h"
+#include "shared_texts.h"
 
 using family::MenuEntry;
 using family::MenuRow;
@@ -53,11 +54,8 @@ constexpr MenuRow kMenus[] = {
         .label("Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  |es|Bloque f\xEDsico")
         .entries(kDiagnosisPhysBlock),
     MenuRow(ddid::Page_reset, DDA_OFFLINE)
-        .label("Master Reset  |de|R\xFC" "cksetzen  |fr|Remise \xE0 z\xE9ro  |it|Reset  |es|Reset maestro")
-        .help("Commands the field device electronics to reset.  |de|Veranlasst einen Reset der "
-              "Feldger\xE4te-Elektronik.  |fr|Commande la remise \xE0 z\xE9ro de l'\xE9lectronique de l'appareil de "
-              "terrain.  |it|Comanda il reset dell'elettronica dell'apparecchio di campo.  |es|Ordena el reset de "
-              "la electr\xF3nica del aparato de campo.")
+        .label(sharedtext::kMasterReset)
+        .help(sharedtext::kMasterResetHelp)
         .entries(kReset),
     MenuRow(ddid::Tab_s_ident, DDA_OFFLINE).label(kIdentification).entries(kSIdent),
     MenuRow(ddid::Tab_s_ident_opunit, DDA_OFFLINE).label(kOperationUnit).entries(kSIdentOpunit),

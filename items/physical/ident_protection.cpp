@@ -3,8 +3,9 @@
 #include "block_header.h"
 #include "build_settings.h"
 #include "item_ids.h"
-#include "row_index.h"
 #include "manufacturer_codes.h"
+#include "row_index.h"
+#include "shared_texts.h"
 
 using family::EnumList;
 using family::EnumRow;
@@ -138,11 +139,7 @@ constexpr VariableRow kVariables[] = {
         .read(),
     parameter(ddid::phys_write_locking, DDV_UNSIGNED, 2,
               "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de s\xE9" "curit\xE9  |it|Chiusura di sicurezza  |es|Cierre de seguridad",
-              "Storage location for a password used by the host software to check   if the device parameters are accessible."
-              "  |de|Speicherplatz f\xFCr ein Passwort, mit dem die Host-Software pr\xFC" "ft, ob die Ger\xE4teparameter zug\xE4nglich sind."
-              "  |fr|Emplacement de m\xE9moire d'un mot de passe permettant au logiciel h\xF4te de v\xE9rifier si les param\xE8tres de l'appareil sont accessibles."
-              "  |it|Locazione di memoria per una password con cui il software host verifica se i parametri dell'apparecchio sono accessibili."
-              "  |es|Posici\xF3n de memoria para una contrase\xF1" "a con la que el software host comprueba si los par\xE1metros del aparato son accesibles.")
+              sharedtext::kWriteLockingHelp)
         .defaults(Value::integer(ddsettings::kWriteLockingUnlockCode))
         .readWrite(),
     parameter(ddid::phys_factory_reset, DDV_UNSIGNED, 2,

@@ -35,11 +35,8 @@ constexpr MenuRow kMenus[] = {
     MenuRow(ddid::OnlineDialog_simulation, DDA_OFFLINE)
         .label("Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulaci\xF3n").entries(kSimulation),
     MenuRow(ddid::OnlineDialog_reset, DDA_OFFLINE)
-        .label("Master Reset  |de|R\xFC" "cksetzen  |fr|Remise \xE0 z\xE9ro  |it|Reset  |es|Reset maestro")
-        .help("Commands the field device electronics to reset.  |de|Bewirkt ein R\xFC" "cksetzen der Feldger\xE4te-Elektronik.  "
-              "|fr|Commande la remise \xE0 z\xE9ro du syst\xE8me \xE9lectronique de l'appareil de terrain.  |it|Genera un reset "
-              "della parte elettronica degli apparecchi di campo.  |es|Efect\xFA" "a un reset de la electr\xF3nica del aparato "
-              "de campo.")
+        .label(sharedtext::kMasterReset)
+        .help(sharedtext::kMasterResetHelp)
         .entries(kReset),
     MenuRow(ddid::OnlineDialog_write_locking, DDA_OFFLINE)
         .label("Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de s\xE9" "curit\xE9  |it|Chiusura di sicurezza  "

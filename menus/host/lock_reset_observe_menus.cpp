@@ -31,11 +31,8 @@ constexpr MenuRow kMenus[] = {
         .entries(kLockUnlock),
     MenuRow(DTM_Reset, DDA_ONLINE)
         .accessLast()
-        .label("Master Reset  |de|R\xFC" "cksetzen  |fr|Remise \xE0 z\xE9ro  |it|Reset  |es|Reset maestro")
-        .help("Commands the field device electronics to reset.  |de|Bewirkt ein R\xFC" "cksetzen der "
-              "Feldger\xE4te-Elektronik.  |fr|Commande la remise \xE0 z\xE9ro du syst\xE8me \xE9lectronique de l'appareil de "
-              "terrain.  |it|Genera un reset della parte elettronica degli apparecchi di campo.  |es|Efect\xFA" "a un "
-              "reset de la electr\xF3nica del aparato de campo.")
+        .label(sharedtext::kMasterReset)
+        .help(sharedtext::kMasterResetHelp)
         .entries(kReset),
     MenuRow(Page_display_meas_value, DDA_ONLINE)
         .label("Measured Value  |de|Me\xDFwert  |fr|Valeur de mesure  |it|Valore di misura  |es|Valor medido")

@@ -19,8 +19,8 @@ constexpr MenuEntry kOfflineRoot[] = {item(Tab_s_VT_Std_Matrix_offline), item(Ta
 constexpr MenuEntry kOnlineRoot[] = {item(Tab_s_VT_Std_Matrix_online), item(Tab_s_PA_Profil_online)};
 
 constexpr MenuRow kRoots[] = {
-    MenuRow(Online_Root_RB, DDA_OFFLINE).label("PDM-Startmenue, Online").entries(kOnlineStart),
-    MenuRow(Offline_Root_RB, DDA_OFFLINE).label("PDM-Startmenue, Offline").entries(kOfflineStart),
+    MenuRow(Online_Root_RB, DDA_OFFLINE).label("Host-Startmenue, Online").entries(kOnlineStart),
+    MenuRow(Offline_Root_RB, DDA_OFFLINE).label("Host-Startmenue, Offline").entries(kOfflineStart),
     MenuRow(DTM_offline_root_menu, DDA_OFFLINE).label("Offline").entries(kOfflineRoot),
     MenuRow(DTM_online_root_menu, DDA_ONLINE).label("Online").entries(kOnlineRoot),
 };

@@ -4,6 +4,7 @@
 #include "host_texts.h"
 #include "item_ids.h"
 #include "row_index.h"
+#include "shared_texts.h"
 
 using namespace ddid;
 using family::MenuEntry;
@@ -100,10 +101,7 @@ constexpr MenuRow kMenus[] = {
         .entries(kSimulationOutput),
     menu(DTM_Diagnosis_menu, "View  |de|Ansicht  |fr|Affichage  |it|Visualizza  |es|Ver").entries(kDiagnosis),
     menu(Page_alarm_overview_func1_online, "Overview  |de|\xDC" "bersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis")
-        .help("Column 1: limit, column 2: state, column 3: alarm value  |de|Spalte 1: Grenzwert, Spalte 2: Zustand, "
-              "Spalte 3: Alarmwert  |fr|Colonne 1 : Valeur limite, Colonne 2 : Etat, Colonne 3 : Valeur de l'alarme  "
-              "|it|Colonna 1: Valore limite, colonna 2: stato, colonna 3: valore di allarme  |es|Columna 1: l\xEDmite, "
-              "Columna 2: estado, Columna 3: valor alarma")
+        .help(sharedtext::kAlarmOverviewHelp)
         .entries(kAlarmOverview),
     menu(Page_alarm_sum_func1_online,
          "Alarm Summary  |de|Summenalarm  |fr|Alarme group\xE9" "e  |it|Allarme cumulativo  |es|Alarma agrupada")

@@ -169,14 +169,26 @@ CStrPP CDDCommonVariant::getString() const {
         return CStrPP();
     }
 }
+namespace {
+// A number as %g writes it, or with every digit when %g would lose one, so
+// that a journal tells two values apart.
+std::string exactText(double d, bool single) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%g", d);
+    const bool exact = single ? std::strtof(buf, nullptr) == static_cast<float>(d) : std::strtod(buf, nullptr) == d;
+    if (!exact) std::snprintf(buf, sizeof buf, single ? "%.9g" : "%.17g", d);
+    return buf;
+}
+}  // namespace
+
 std::string CDDCommonVariant::describe() const {
     switch (kind_) {
     case EMPTY: return "empty";
     case INT: return "int:" + getString().str();
     case UNSIGNED: return "unsigned:" + getString().str();
     case LONG: return "long:" + getString().str();
-    case FLOAT: return "float:" + getString().str();
-    case DOUBLE: return "double:" + getString().str();
+    case FLOAT: return "float:" + exactText(d_, true);
+    case DOUBLE: return "double:" + exactText(d_, false);
     case BOOL: return std::string("bool:") + (i_ ? "true" : "false");
     case STRING: return "text:\"" + s_ + "\"";
     case LONG_ARRAY: {

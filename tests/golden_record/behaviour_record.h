@@ -1,0 +1,53 @@
+// The behaviour record: everything the module shows a host, written as plain
+// text, one file per subsystem, sorted by item id. One test compares the
+// module with the reviewed copy in tests/golden/; dd_record rewrites it.
+//
+// For every item: the calls its attribute function makes on the object model
+// and the host (the reference host's journal) and its validity answer, under
+// the start values and again under each further set of current values where
+// the answer differs; for every method the transcripts of the runs that reach
+// its branches. Besides: the catalogue build and the information object.
+// The current values come from values.txt in the same folder, written by
+// hand: they are input to the record, not taken from the module.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "objmodel.h"
+
+namespace ddrecord {
+
+// One variable's current value; none stands for a value the host does not
+// give.
+struct Assignment {
+    std::string variable;
+    std::optional<CDDCommonVariant> value;
+};
+
+struct ValueSet {
+    std::string name;
+    std::vector<Assignment> assignments;
+};
+
+// The start values, and the further sets, each applied on top of them.
+struct ValueSets {
+    ValueSet start;
+    std::vector<ValueSet> further;
+};
+
+// values.txt: "start" or "set NAME" on a line of its own, then one
+// "NAME = KIND VALUE" line per variable (KIND int, unsigned, long, float,
+// double, bool or text; or "NAME = none"). "#" starts a comment line.
+// Throws std::runtime_error naming the line that does not parse.
+ValueSets parseValueSets(const std::string& text);
+
+// The record's files (name -> text) as the module at modulePath answers.
+std::map<std::string, std::string> makeRecord(const std::string& modulePath, const ValueSets& sets);
+
+// The name of the values file and of the other files the record has.
+constexpr const char* kValuesFile = "values.txt";
+
+}  // namespace ddrecord

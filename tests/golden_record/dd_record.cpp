@@ -1,0 +1,46 @@
+// Rewrites the behaviour record from the module as it is built:
+//
+//   build/bin/dd_record tests/golden
+//
+// It reads the current values from tests/golden/values.txt and writes every
+// other file there anew. Read the diff line by line against the change you
+// meant before committing it.
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "behaviour_record.h"
+#include "loaded_module.h"
+
+int main(int argc, char** argv) {
+    std::string module = ddhost::LoadedModule::besideExecutable();
+    int next = 1;
+    if (argc == 4 && std::string(argv[1]) == "--module") {
+        module = argv[2];
+        next = 3;
+    }
+    if (argc != next + 1 || argv[next][0] == '-') {
+        std::fprintf(stderr, "usage: dd_record [--module PATH] FOLDER\n");
+        return 2;
+    }
+    const std::string folder = argv[next];
+    try {
+        std::ifstream in(folder + "/" + ddrecord::kValuesFile, std::ios::binary);
+        if (!in) throw std::runtime_error(folder + "/" + ddrecord::kValuesFile + " cannot be read");
+        std::ostringstream values;
+        values << in.rdbuf();
+        for (const auto& [name, text] : ddrecord::makeRecord(module, ddrecord::parseValueSets(values.str()))) {
+            std::ofstream out(folder + "/" + name, std::ios::binary | std::ios::trunc);
+            out << text;
+            out.close();
+            if (!out) throw std::runtime_error(folder + "/" + name + " cannot be written");
+            std::printf("%s/%s\n", folder.c_str(), name.c_str());
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dd_record: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
