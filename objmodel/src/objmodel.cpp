@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 // ---------------------------------------------------------------------------
@@ -169,6 +170,7 @@ CStrPP CDDCommonVariant::getString() const {
         return CStrPP();
     }
 }
+
 namespace {
 // A number as %g writes it, or with every digit when %g would lose one, so
 // that a journal tells two values apart.

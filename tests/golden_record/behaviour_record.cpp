@@ -437,7 +437,7 @@ private:
     // answers, each dialog answered otherwise, each send failing, each edited
     // value the calculations refuse, every further set of current values, and
     // an abort after each cancellable builtin with and without noAbort. A run
-    // is kept when its course is new.
+    // is kept when its transcript is new.
     std::string runs(std::int32_t method) {
         std::deque<Script> queue{Script{}};
         std::set<std::string> seen;
