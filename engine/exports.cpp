@@ -12,7 +12,7 @@ extern "C" {
 
 DDMODULE_EXPORT std::int32_t DllRegisterServer() noexcept {
     try {
-        return registerModule(platform::systemRegistry(), module::modulePath);
+        return registerModule(platform::systemRegistry(), module::modulePath, module::moduleNameReport);
     } catch (...) {
         return kSelfRegistrationFailed;
     }

@@ -15,22 +15,27 @@ constexpr std::uint32_t kNameSize = 260;
 }  // namespace
 
 ModuleApplication::ModuleApplication()
-    : ModuleApplication(platform::systemModuleFiles(), module::modulePath, module::modulePathWithoutExtension) {}
+    : ModuleApplication(platform::systemModuleFiles(), module::modulePath, module::modulePathWithoutExtension,
+                        module::moduleNameReport) {}
 
-ModuleApplication::ModuleApplication(platform::ModuleFiles& files, CStrPP& path, CStrPP& pathWithoutExtension)
-    : files(files), path(path), pathWithoutExtension(pathWithoutExtension) {}
+ModuleApplication::ModuleApplication(platform::ModuleFiles& files, CStrPP& path, CStrPP& pathWithoutExtension,
+                                     module::NameReport& nameReport)
+    : files(files), path(path), pathWithoutExtension(pathWithoutExtension), nameReport(nameReport) {}
 
 bool ModuleApplication::resolveModulePaths() {
     char buffer[kNameSize + 1] = {};
     const std::uint32_t reported = files.moduleFileName(buffer, kNameSize);
     const std::string name(buffer);  // buffer[kNameSize] is never written: the text ends there at the latest
     const platform::PathSyntax syntax = files.pathSyntax();
+    nameReport = reported == 0 || name.empty() ? module::NameReport::missing
+                 : reported >= kNameSize ? module::NameReport::cut
+                                         : module::NameReport::whole;
 
     // No name, a name cut at the buffer's end (it names no file), or a name
     // without a separator after its root: the path stays as reported.
     const std::size_t firstSeparator =
         name.size() > syntax.rootLength ? name.find(syntax.separator, syntax.rootLength) : std::string::npos;
-    if (reported == 0 || reported >= kNameSize || firstSeparator == std::string::npos) {
+    if (nameReport != module::NameReport::whole || firstSeparator == std::string::npos) {
         path.assignText(reported == 0 ? "" : name.c_str());
     } else {
         path.assignText(name.substr(0, firstSeparator).c_str());

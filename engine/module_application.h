@@ -3,6 +3,7 @@
 // the same path cut before its extension.
 #pragma once
 
+#include "module_state.h"
 #include "objmodel.h"
 #include "platform.h"
 
@@ -11,7 +12,8 @@ public:
     // The loaded module: the system's files, the module-wide paths.
     ModuleApplication();
     // Any files and paths, so that the start-up can be run against others.
-    ModuleApplication(platform::ModuleFiles& files, CStrPP& path, CStrPP& pathWithoutExtension);
+    ModuleApplication(platform::ModuleFiles& files, CStrPP& path, CStrPP& pathWithoutExtension,
+                      module::NameReport& nameReport);
 
     bool initInstance() override { return resolveModulePaths(); }
     bool resolveModulePaths();
@@ -20,4 +22,5 @@ private:
     platform::ModuleFiles& files;
     CStrPP& path;
     CStrPP& pathWithoutExtension;
+    module::NameReport& nameReport;
 };

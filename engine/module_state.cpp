@@ -20,6 +20,7 @@ const CStrPP buildDate("Tue Oct 20 20:13:51 2015");
 
 CStrPP modulePathWithoutExtension;
 CStrPP modulePath;
+NameReport moduleNameReport = NameReport::missing;
 
 namespace {
 ModuleApplication application;

@@ -35,7 +35,8 @@ bool writeValue(Registry& registry, Registry::Key key, const EntryValue& value) 
 
 }  // namespace
 
-std::int32_t registerModule(Registry& registry, const CStrPP& modulePath) {
+std::int32_t registerModule(Registry& registry, const CStrPP& modulePath, module::NameReport nameReport) {
+    if (nameReport != module::NameReport::whole) return kSelfRegistrationFailed;
     Registry::Key root = 0;
     if (registry.connectLocalMachine(root) != Registry::Status::ok) return kSelfRegistrationFailed;
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "module_state.h"
 #include "objmodel.h"
 #include "platform.h"
 
@@ -13,8 +14,9 @@ constexpr std::int32_t kSelfRegistrationFailed = static_cast<std::int32_t>(0x800
 
 // Writes the key and its five values; 0, or kSelfRegistrationFailed when the
 // root, the key or any value could not be had (the other values are still
-// written).
-std::int32_t registerModule(platform::Registry& registry, const CStrPP& modulePath);
+// written). A module path made from a cut or missing name names no file: it
+// is refused before anything is written.
+std::int32_t registerModule(platform::Registry& registry, const CStrPP& modulePath, module::NameReport nameReport);
 
 // Deletes the device type's key, leaving its parent; 0 also when there was
 // no key to delete.

@@ -57,11 +57,13 @@ TEST_P(ModulePaths, ResolvedAgainstTheFileSystem) {
     fake::ModuleFiles files = windowsFiles();
     files.reported = c.reported;
     CStrPP path("stale"), withoutExtension("stale");
-    ModuleApplication application(files, path, withoutExtension);
+    module::NameReport report = module::NameReport::missing;
+    ModuleApplication application(files, path, withoutExtension, report);
 
     EXPECT_TRUE(application.initInstance());
     EXPECT_EQ(path.str(), c.path);
     EXPECT_EQ(withoutExtension.str(), c.withoutExtension);
+    EXPECT_EQ(report, module::NameReport::whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ModulePaths, ::testing::ValuesIn(kPathCases), CaseName());
@@ -70,7 +72,8 @@ TEST(ModulePathsSearch, StopsAtTheFirstComponentNotFound) {
     fake::ModuleFiles files = windowsFiles();
     files.reported = "C:\\PROGRA~1\\Missing\\SKELDER\\SKDVTP~1.DLL";
     CStrPP path, withoutExtension;
-    ModuleApplication(files, path, withoutExtension).resolveModulePaths();
+    module::NameReport report{};
+    ModuleApplication(files, path, withoutExtension, report).resolveModulePaths();
     EXPECT_EQ(files.searches, (std::vector<std::string>{"C:\\PROGRA~1", "C:\\PROGRA~1\\Missing"}));
 }
 
@@ -78,9 +81,11 @@ TEST(ModulePathsSearch, NameNotReportedLeavesBothPathsEmpty) {
     fake::ModuleFiles files = windowsFiles();
     files.reportable = false;
     CStrPP path("stale"), withoutExtension("stale");
-    EXPECT_TRUE(ModuleApplication(files, path, withoutExtension).resolveModulePaths());
+    module::NameReport report = module::NameReport::whole;
+    EXPECT_TRUE(ModuleApplication(files, path, withoutExtension, report).resolveModulePaths());
     EXPECT_EQ(path.str(), "");
     EXPECT_EQ(withoutExtension.str(), "");
+    EXPECT_EQ(report, module::NameReport::missing);
     EXPECT_TRUE(files.searches.empty());
 }
 
@@ -88,8 +93,10 @@ TEST(ModulePathsSearch, NameCutAtTheBufferStaysAsReportedWithoutReadingPastIt) {
     fake::ModuleFiles files = windowsFiles();
     files.reported = "C:\\PROGRA~1\\" + std::string(300, 'x') + ".dll";  // filled without a terminating zero
     CStrPP path, withoutExtension;
-    ModuleApplication(files, path, withoutExtension).resolveModulePaths();
+    module::NameReport report = module::NameReport::whole;
+    ModuleApplication(files, path, withoutExtension, report).resolveModulePaths();
     EXPECT_EQ(path.str(), files.reported.substr(0, 260));
+    EXPECT_EQ(report, module::NameReport::cut);
     EXPECT_EQ(withoutExtension.str(), path.str());
     EXPECT_TRUE(files.searches.empty());
 }
@@ -126,12 +133,13 @@ TEST(ModulePathsSystem, DirectorySearchGivesTheStoredSpelling) {
 
     ReportedAs files(root + "/mixedcase/MODULE.so");
     CStrPP path, withoutExtension;
-    ModuleApplication(files, path, withoutExtension).resolveModulePaths();
+    module::NameReport report{};
+    ModuleApplication(files, path, withoutExtension, report).resolveModulePaths();
     EXPECT_EQ(path.str(), root + "/MixedCase/Module.SO");
     EXPECT_EQ(withoutExtension.str(), root + "/MixedCase/Module");
 
     ReportedAs missing(root + "/nothere/Module.SO");
-    ModuleApplication(missing, path, withoutExtension).resolveModulePaths();
+    ModuleApplication(missing, path, withoutExtension, report).resolveModulePaths();
     EXPECT_EQ(path.str(), root + "/nothere/Module.SO");
 }
 
@@ -198,7 +206,8 @@ TEST_P(ModulePathsDepth, ScansGrowWithDepthOnlyWhereTheSpellingDiffers) {
     directories.ignoringCase = c.ignoringCase;
     ReportedAs files(reported, directories);
     CStrPP path, withoutExtension;
-    ModuleApplication(files, path, withoutExtension).resolveModulePaths();
+    module::NameReport report{};
+    ModuleApplication(files, path, withoutExtension, report).resolveModulePaths();
     EXPECT_EQ(path.str(), stored);
     // Where any spelling reaches an entry, the temporary folder's own
     // components need their scan too.

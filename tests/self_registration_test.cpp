@@ -5,6 +5,7 @@
 
 #include "case_name.h"
 #include "fake_platform.h"
+#include "module_application.h"
 #include "self_registration.h"
 
 namespace {
@@ -35,7 +36,7 @@ const std::vector<fake::Registry::Value> kEntryValues = {
 
 TEST(SelfRegistration, WritesTheFiveValuesInOrder) {
     fake::Registry registry;
-    EXPECT_EQ(registerModule(registry, kModulePath), 0);
+    EXPECT_EQ(registerModule(registry, kModulePath, module::NameReport::whole), 0);
     EXPECT_EQ(registry.writes, kEntryValues);
     EXPECT_EQ(registry.keys.at(kEntry), kEntryValues);
     EXPECT_EQ(registry.writes[0].bytes.size(), std::strlen(kModulePath.ptr()) + 1);
@@ -44,9 +45,9 @@ TEST(SelfRegistration, WritesTheFiveValuesInOrder) {
 
 TEST(SelfRegistration, SecondRegistrationWritesTheSameAgain) {
     fake::Registry registry;
-    ASSERT_EQ(registerModule(registry, kModulePath), 0);
+    ASSERT_EQ(registerModule(registry, kModulePath, module::NameReport::whole), 0);
     const auto keysAfterFirst = registry.keys;
-    EXPECT_EQ(registerModule(registry, kModulePath), 0);
+    EXPECT_EQ(registerModule(registry, kModulePath, module::NameReport::whole), 0);
     EXPECT_EQ(registry.keys, keysAfterFirst);
     ASSERT_EQ(registry.writes.size(), 2 * kEntryValues.size());
     EXPECT_TRUE(std::equal(kEntryValues.begin(), kEntryValues.end(), registry.writes.begin() + 5));
@@ -54,7 +55,7 @@ TEST(SelfRegistration, SecondRegistrationWritesTheSameAgain) {
 
 TEST(SelfRegistration, UnregisterDeletesTheEntryAndKeepsItsParent) {
     fake::Registry registry;
-    ASSERT_EQ(registerModule(registry, kModulePath), 0);
+    ASSERT_EQ(registerModule(registry, kModulePath, module::NameReport::whole), 0);
     EXPECT_EQ(unregisterModule(registry), 0);
     EXPECT_EQ(registry.keys.count(kEntry), 0u);
     EXPECT_EQ(registry.keys.count(kParent), 1u);
@@ -74,6 +75,11 @@ TEST(SelfRegistration, UnregisterWhenNeverRegisteredSucceedsAndChangesNothing) {
     EXPECT_EQ(parentOnly.openHandles(), 0u);
 }
 
+// The name the system gives a registering module at start-up: its path, one
+// too long for the name buffer, or none.
+const std::string kCutName = "C:\\Program Files\\" + std::string(300, 'x') + "\\SKDVTPB151C0201.dll";
+const std::string kNoName;
+
 struct Refusal {
     const char* label;
     bool registering;
@@ -82,9 +88,12 @@ struct Refusal {
     Status status;
     std::int32_t result;
     std::size_t valuesStored;  // registering: values that reached the entry
+    const std::string& reportedName = kModulePath.str();
 };
 
 const Refusal kRefusals[] = {
+    {"register cut name", true, "", 0, Status::ok, kSelfRegistrationFailed, 0, kCutName},
+    {"register no name", true, "", 0, Status::ok, kSelfRegistrationFailed, 0, kNoName},
     {"register root", true, "connect", 1, Status::failed, kSelfRegistrationFailed, 0},
     {"register key", true, "create", 1, Status::failed, kSelfRegistrationFailed, 0},
     {"register first value", true, "set", 1, Status::failed, kSelfRegistrationFailed, 4},
@@ -104,19 +113,32 @@ TEST_P(SelfRegistrationRefused, ReportsFailureAndClosesEverything) {
     const Refusal& r = GetParam();
     fake::Registry registry;
     if (!r.registering) {
-        ASSERT_EQ(registerModule(registry, kModulePath), 0);
+        ASSERT_EQ(registerModule(registry, kModulePath, module::NameReport::whole), 0);
     }
     const auto before = registry.keys;
     registry.failOn(r.op, r.at, r.status);
 
-    EXPECT_EQ(r.registering ? registerModule(registry, kModulePath) : unregisterModule(registry), r.result);
+    // The module's start-up as the system names the module.
+    fake::ModuleFiles files;
+    files.addFile(kModulePath.str());
+    files.reported = r.reportedName;
+    files.reportable = !r.reportedName.empty();
+    CStrPP path, withoutExtension;
+    module::NameReport report{};
+    ModuleApplication(files, path, withoutExtension, report).resolveModulePaths();
+
+    EXPECT_EQ(r.registering ? registerModule(registry, path, report) : unregisterModule(registry), r.result);
     EXPECT_EQ(registry.openHandles(), 0u);
     if (r.registering) {
         const auto entry = registry.keys.find(kEntry);
         EXPECT_EQ(entry == registry.keys.end() ? 0u : entry->second.size(), r.valuesStored);
-        // A refused value does not stop the ones after it.
+        // A refused value does not stop the ones after it; a path that names
+        // no file is never written.
         if (std::strcmp(r.op, "set") == 0) {
             EXPECT_EQ(registry.writes, kEntryValues);
+        }
+        if (report != module::NameReport::whole) {
+            EXPECT_TRUE(registry.writes.empty());
         }
     } else {
         EXPECT_EQ(registry.keys, before);
