@@ -23,7 +23,7 @@ public:
     DeviceAttributeCalculation(const DeviceAttributeCalculation&) = delete;
     DeviceAttributeCalculation& operator=(const DeviceAttributeCalculation&) = delete;
 
-    void* destroy(unsigned int flags) override { return destroyModuleObject(this, flags); }
+    void* destroy(unsigned int flags) noexcept override { return destroyModuleObject(this, flags); }
     void attachHost(CalculationHost* host) override;
     bool isReady() override { return true; }
     void detachHost() override { host = nullptr; }

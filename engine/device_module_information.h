@@ -7,7 +7,7 @@
 
 class DeviceModuleInformation final : public ModuleInformation {
 public:
-    void* destroy(unsigned int flags) override { return destroyModuleObject(this, flags); }
+    void* destroy(unsigned int flags) noexcept override { return destroyModuleObject(this, flags); }
     std::int32_t infoNumber01() const override { return 1; }
     std::int32_t manufacturerId() const override { return 17; }
     std::int32_t infoNumber03() const override { return 101; }

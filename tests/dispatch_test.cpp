@@ -58,6 +58,7 @@ TEST(Dispatch, ValidityAndMethodRequestsReportIdsOfAnotherKind) {
         {"menu validity of id 881", 881, ":   0,  0 : illegal object ID (calculate Menu validity) for object x"},
         {"method validity of -3", -3, nullptr},
         {"execute a variable", ddid::phys_tag_desc, ":   0,  0 : illegal method ID (execute)"},
+        {"execute id 0", 0, ":   0,  0 : illegal method ID (execute)"},
         {"execute -1", -1, nullptr},
     };
     for (const auto& c : cases) {

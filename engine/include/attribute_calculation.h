@@ -37,7 +37,7 @@ class AttributeCalculation {
 public:
     // Destroys the object, releases its memory when bit 0 of flags is set,
     // and returns the object's address.
-    virtual void* destroy(unsigned int flags) = 0;                                    // 0
+    virtual void* destroy(unsigned int flags) noexcept = 0;                           // 0
     virtual void attachHost(CalculationHost* host) = 0;                               // 1
     virtual bool isReady() = 0;                                                       // 2
     virtual void detachHost() = 0;                                                    // 3

@@ -12,7 +12,7 @@
 
 class ModuleInformation {
 public:
-    virtual void* destroy(unsigned int flags) = 0;                       // 0
+    virtual void* destroy(unsigned int flags) noexcept = 0;              // 0
     virtual std::int32_t infoNumber01() const = 0;                      // 1
     virtual std::int32_t manufacturerId() const = 0;                    // 2
     virtual std::int32_t infoNumber03() const = 0;                      // 3

@@ -1,10 +1,13 @@
 #include "objmodel.h"
 
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <system_error>
 
 // ---------------------------------------------------------------------------
 // Journal
@@ -172,14 +175,21 @@ CStrPP CDDCommonVariant::getString() const {
 }
 
 namespace {
-// A number as %g writes it, or with every digit when %g would lose one, so
-// that a journal tells two values apart.
-std::string exactText(double d, bool single) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%g", d);
-    const bool exact = single ? std::strtof(buf, nullptr) == static_cast<float>(d) : std::strtod(buf, nullptr) == d;
-    if (!exact) std::snprintf(buf, sizeof buf, single ? "%.9g" : "%.17g", d);
-    return buf;
+// A number as %g writes it, or with every digit its type has when %g would
+// lose one, so that a journal tells two values apart. Not the shortest form
+// that reads back: that one writes 999999998 as 9.99999998e+08, and the
+// recorded journals keep %g's.
+template <class Number>
+std::string exactText(Number value) {
+    char buf[64];
+    const auto written = [&](int precision) {
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision).ptr);
+    };
+    const std::string brief = written(6);
+    Number back{};
+    const auto read = std::from_chars(brief.data(), brief.data() + brief.size(), back);
+    if (read.ec == std::errc() && back == value) return brief;
+    return written(std::numeric_limits<Number>::max_digits10);
 }
 }  // namespace
 
@@ -189,8 +199,8 @@ std::string CDDCommonVariant::describe() const {
     case INT: return "int:" + getString().str();
     case UNSIGNED: return "unsigned:" + getString().str();
     case LONG: return "long:" + getString().str();
-    case FLOAT: return "float:" + exactText(d_, true);
-    case DOUBLE: return "double:" + exactText(d_, false);
+    case FLOAT: return "float:" + exactText(static_cast<float>(d_));
+    case DOUBLE: return "double:" + exactText(d_);
     case BOOL: return std::string("bool:") + (i_ ? "true" : "false");
     case STRING: return "text:\"" + s_ + "\"";
     case LONG_ARRAY: {
