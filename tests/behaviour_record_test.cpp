@@ -1,6 +1,7 @@
 // The module as the reviewed behaviour record in tests/golden/ holds it. A
-// difference names every item whose lines changed and shows the first lines
-// that differ. When the change is meant, rewrite the record with
+// difference names every item whose lines changed, and leaves the record as
+// made beside the build for diff. When the change is meant, rewrite the
+// record with
 //   build/bin/dd_record tests/golden
 // and read its diff line by line before committing it.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "behaviour_record.h"
+#include "temp_directory.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ std::map<std::string, std::vector<std::string>> blocksOf(const std::string& file
     return blocks;
 }
 
-// Which blocks differ, and the first differing lines of the first few.
+// The blocks that differ: a line per changed item.
 std::string differences(const std::string& file, const std::string& recorded, const std::string& made) {
     const auto before = blocksOf(file, recorded);
     const auto after = blocksOf(file, made);
@@ -51,24 +53,30 @@ std::string differences(const std::string& file, const std::string& recorded, co
     for (const auto& b : before) names.insert(b.first);
     for (const auto& b : after) names.insert(b.first);
     std::ostringstream out;
-    std::size_t shown = 0, changed = 0;
+    std::size_t changed = 0;
     for (const std::string& name : names) {
         const auto was = before.find(name);
         const auto is = after.find(name);
-        const std::vector<std::string> none;
-        const std::vector<std::string>& a = was == before.end() ? none : was->second;
-        const std::vector<std::string>& b = is == after.end() ? none : is->second;
-        if (a == b) continue;
+        if (was != before.end() && is != after.end() && was->second == is->second) continue;
         ++changed;
-        out << file << ": " << name << (a.empty() ? " (new)" : b.empty() ? " (gone)" : "") << "\n";
-        if (shown++ >= 3) continue;
-        std::size_t k = 0;
-        while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
-        for (std::size_t i = k; i < a.size() && i < k + 4; ++i) out << "  - " << a[i] << "\n";
-        for (std::size_t i = k; i < b.size() && i < k + 4; ++i) out << "  + " << b[i] << "\n";
+        out << file << ": " << name << (was == before.end() ? " (new)" : is == after.end() ? " (gone)" : "") << "\n";
     }
     out << file << ": " << changed << " blocks differ\n";
     return out.str();
+}
+
+// The record as made, beside the build, so that a difference can be read
+// whole with diff.
+void writeMadeRecord(const std::filesystem::path& folder, const std::map<std::string, std::string>& made) {
+    std::filesystem::create_directories(folder);
+    std::set<std::string> written;
+    for (const auto& [file, text] : made) {
+        std::ofstream(folder / file, std::ios::binary | std::ios::trunc) << text;
+        written.insert(file);
+    }
+    ddrecord::removeOtherRecordFiles(folder.string(), written);
+    std::filesystem::copy_file(std::filesystem::path(DD_RECORD_DIR) / ddrecord::kValuesFile,
+                               folder / ddrecord::kValuesFile, std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST(BehaviourRecord, TheModuleAnswersAsRecorded) {
@@ -83,12 +91,37 @@ TEST(BehaviourRecord, TheModuleAnswersAsRecorded) {
     for (const auto& file : made) madeFiles.insert(file.first);
     EXPECT_EQ(recordedFiles, madeFiles);
 
+    std::string report;
     for (const auto& [file, text] : made) {
         const std::string recorded = slurp(folder / file);
-        if (recorded != text)
-            ADD_FAILURE() << differences(file, recorded, text)
-                          << "If the change is meant: build/bin/dd_record tests/golden, then read its diff line by line.";
+        if (recorded != text) report += differences(file, recorded, text);
     }
+    if (report.empty() && recordedFiles == madeFiles) return;
+    writeMadeRecord(DD_RECORD_MADE_DIR, made);
+    ADD_FAILURE() << report << "The record as the module answers now is in " << DD_RECORD_MADE_DIR
+                  << "; read the difference with\n  diff -ru " << DD_RECORD_DIR << " " << DD_RECORD_MADE_DIR
+                  << "\nIf the change is meant: build/bin/dd_record tests/golden, then read its diff line by line.";
+}
+
+// Rewriting takes away a file that an earlier record wrote and this one does
+// not; any other file stays.
+TEST(BehaviourRecord, RewritingRemovesOnlyFilesOfAnEarlierRecord) {
+    TempDirectory folder;
+    const std::string mark = ddrecord::kRecordMark;
+    const std::map<std::string, std::string> files = {
+        {"physical.txt", mark + ": written now\n"},     // written by this record
+        {"gone.txt", mark + ": an earlier subsystem\n"}, // an earlier record's
+        {"values.txt", "start\n"},
+        {"notes.txt", "# Behaviour\n"},
+        {"empty.txt", ""},
+    };
+    for (const auto& [name, text] : files) std::ofstream(folder.path() + "/" + name) << text;
+    std::filesystem::create_directory(folder.path() + "/sub.txt");
+    EXPECT_EQ(ddrecord::removeOtherRecordFiles(folder.path(), {"physical.txt"}), std::vector<std::string>{"gone.txt"});
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"physical.txt", "values.txt", "notes.txt", "empty.txt", "sub.txt"}));
 }
 
 // A fault in the values file stops the record at its line.
@@ -100,6 +133,13 @@ TEST(BehaviourRecord, ValuesFileFaultsNameTheirLine) {
     const Case cases[] = {
         {"set a\n    x = int 1\n", "values.txt: no start values"},
         {"start\n    x = int one\n", "values.txt:2: 'int one' does not parse"},
+        // numbers that their kind cannot hold are refused, not narrowed
+        {"start\n    x = int 3000000000\n", "values.txt:2: 'int 3000000000' is not a 32-bit integer"},
+        {"start\n    x = long -2147483649\n", "values.txt:2: 'long -2147483649' is not a 32-bit integer"},
+        {"start\n    x = unsigned -1\n", "values.txt:2: 'unsigned -1' is not a 32-bit unsigned number"},
+        {"start\n    x = unsigned 99999999999999999999\n", "values.txt:2: 'unsigned 99999999999999999999' is not a 32-bit unsigned number"},
+        {"start\n    x = float 3.5e38\n", "values.txt:2: 'float 3.5e38' is not a float"},
+        {"start\n    x = double 1e309\n", "values.txt:2: 'double 1e309' is not a double"},
         {"start\n    x = 1\n", "values.txt:2: a value needs its kind"},
         {"start\nset a\nset a\n", "values.txt:3: a second set named a"},
         {"    x = int 1\n", "values.txt:1: expected 'start', 'set NAME' or 'NAME = KIND VALUE'"},

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -166,6 +167,11 @@ std::string toUtf8(const std::string& cp1252);
 bool nextUtf8(const std::string& text, std::size_t& at, char32_t& character);
 // The Windows-1252 byte of a character; false when Windows-1252 has none.
 bool toWindows1252(char32_t character, char& byte);
+// UTF-8 text in Windows-1252, the reverse of toUtf8, for texts that a user
+// gives the module. None when the text is not UTF-8, or holds a character
+// that Windows-1252 lacks; that character then in `lacking` (0 for bytes that
+// are not UTF-8).
+std::optional<std::string> fromUtf8(const std::string& utf8, char32_t& lacking);
 // One language segment of a multilingual text ("en", "de", "fr", "it",
 // "es", which "|sp|" tags too); the English text when the segment is missing.
 std::string languageSegment(const std::string& text, const std::string& lang);

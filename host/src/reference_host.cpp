@@ -404,6 +404,22 @@ bool toWindows1252(char32_t character, char& byte) {
     return false;
 }
 
+std::optional<std::string> fromUtf8(const std::string& utf8, char32_t& lacking) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        char32_t character = 0;
+        char byte = 0;
+        lacking = 0;
+        if (!nextUtf8(utf8, at, character)) return std::nullopt;
+        lacking = character;
+        if (!toWindows1252(character, byte)) return std::nullopt;
+        out += byte;
+    }
+    lacking = 0;
+    return out;
+}
+
 std::string languageSegment(const std::string& text, const std::string& lang) {
     // Some of the system's texts tag Spanish "|sp|".
     static const char* tags[] = {"|de|", "|fr|", "|it|", "|es|", "|sp|"};

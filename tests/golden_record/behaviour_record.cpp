@@ -1,16 +1,19 @@
 #include "behaviour_record.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "attribute_calculation.h"
 #include "module_information.h"
@@ -53,19 +56,6 @@ std::string escaped(const std::string& utf8) {
 
 std::string shown(const std::string& cp1252) { return escaped(refhost::toUtf8(cp1252)); }
 
-// UTF-8 to Windows-1252, for the texts of values.txt; false when the text is
-// not UTF-8 or holds a character Windows-1252 lacks.
-bool toCp1252(const std::string& utf8, std::string& out) {
-    out.clear();
-    for (std::size_t at = 0; at < utf8.size();) {
-        char32_t character = 0;
-        char byte = 0;
-        if (!refhost::nextUtf8(utf8, at, character) || !refhost::toWindows1252(character, byte)) return false;
-        out += byte;
-    }
-    return true;
-}
-
 // --- values.txt --------------------------------------------------------------
 
 std::string trimmed(const std::string& s) {
@@ -74,7 +64,10 @@ std::string trimmed(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t") + 1 - first);
 }
 
-// A quoted text with the escapes of escaped(): the text in UTF-8.
+// A text of values.txt in double quotes: the text in UTF-8. Inside, a quote
+// and a backslash are escaped, and \n, \t and \r stand for their control
+// characters; no other escape is read (escaped() also writes \xHH for the
+// other control characters, which a hand-written values file needs not).
 bool unquoted(const std::string& quoted, std::string& out) {
     if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return false;
     out.clear();
@@ -95,27 +88,46 @@ bool unquoted(const std::string& quoted, std::string& out) {
     return true;
 }
 
-std::optional<CDDCommonVariant> parseValue(const std::string& kind, const std::string& text) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    if (kind == "int" || kind == "unsigned" || kind == "long") {
-        const long long v = std::strtoll(begin, &end, 10);
-        if (end == begin || *end != '\0' || errno != 0) return std::nullopt;
-        if (kind == "int") return CDDCommonVariant(static_cast<int>(v));
-        if (kind == "unsigned") return CDDCommonVariant(static_cast<unsigned>(v));
-        return CDDCommonVariant::fromLong(static_cast<std::int32_t>(v));
+// One value of values.txt, of its kind, with nothing narrowed: a number the
+// kind cannot hold is no value. Throws the reason.
+CDDCommonVariant parseValue(const std::string& kind, const std::string& text) {
+    const std::runtime_error unparsable("'" + kind + " " + text + "' does not parse");
+    const auto outside = [&](const char* range) {
+        return std::runtime_error("'" + kind + " " + text + "' is not " + range);
+    };
+    const char* const end = text.data() + text.size();
+    // A whole number in [least, most].
+    const auto whole = [&](long long least, long long most, const char* range) {
+        long long v = 0;
+        const auto read = std::from_chars(text.data(), end, v);
+        if (read.ptr != end || (read.ec != std::errc() && read.ec != std::errc::result_out_of_range)) throw unparsable;
+        if (read.ec != std::errc() || v < least || v > most) throw outside(range);
+        return v;
+    };
+    if (kind == "int" || kind == "long") {
+        const auto v = static_cast<std::int32_t>(whole(std::numeric_limits<std::int32_t>::min(),
+                                                       std::numeric_limits<std::int32_t>::max(), "a 32-bit integer"));
+        return kind == "int" ? CDDCommonVariant(v) : CDDCommonVariant::fromLong(v);
     }
+    if (kind == "unsigned")
+        return CDDCommonVariant(
+            static_cast<std::uint32_t>(whole(0, std::numeric_limits<std::uint32_t>::max(), "a 32-bit unsigned number")));
     if (kind == "float" || kind == "double") {
-        const double v = std::strtod(begin, &end);
-        if (end == begin || *end != '\0') return std::nullopt;
-        if (kind == "float") return CDDCommonVariant(static_cast<float>(v));
-        return CDDCommonVariant(v);
+        double v = 0;
+        const auto read = std::from_chars(text.data(), end, v);
+        if (read.ptr != end || (read.ec != std::errc() && read.ec != std::errc::result_out_of_range)) throw unparsable;
+        if (read.ec != std::errc()) throw outside("a double");
+        if (kind == "double") return CDDCommonVariant(v);
+        if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) throw outside("a float");
+        return CDDCommonVariant(static_cast<float>(v));
     }
     if (kind == "bool" && (text == "true" || text == "false")) return CDDCommonVariant(text == "true");
-    std::string utf8, cp1252;
-    if (kind == "text" && unquoted(text, utf8) && toCp1252(utf8, cp1252)) return CDDCommonVariant(cp1252.c_str());
-    return std::nullopt;
+    std::string utf8;
+    char32_t lacking = 0;
+    if (kind == "text" && unquoted(text, utf8))
+        if (const std::optional<std::string> cp1252 = refhost::fromUtf8(utf8, lacking))
+            return CDDCommonVariant(cp1252->c_str());
+    throw unparsable;
 }
 
 // --- The module, as the reference host drives it -----------------------------
@@ -212,7 +224,8 @@ constexpr std::int32_t kFailedSend = 3000;
 // Edited values a range calculation cannot take: no float at all, and the
 // ends of the float range.
 constexpr double kEditedValues[] = {1e39, HUGE_VAL, 3.4e38, -3.4e38};
-// Runs tried per method at most; the branches of every method are reached
+// Runs tried per method at most, so that a method whose runs never stop
+// ends the record with an error; the branches of every method are reached
 // well before.
 constexpr std::size_t kRunsPerMethod = 400;
 
@@ -291,7 +304,7 @@ private:
     }
 
     static std::string heading(std::int32_t id) {
-        return "# Behaviour record, written by dd_record: what the module shows a host for the items of\n"
+        return std::string(kRecordMark) + ": what the module shows a host for the items of\n"
                "# this subsystem (" + fileOf(id) + "). A change to it is read line by line against the\n"
                "# change meant; it is never rewritten to make a test pass.\n";
     }
@@ -314,7 +327,7 @@ private:
     // information object.
     std::string catalogue() {
         std::string out =
-            "# Behaviour record, written by dd_record: the catalogue build as the host is handed it,\n"
+            std::string(kRecordMark) + ": the catalogue build as the host is handed it,\n"
             "# and the answers of the information object.\n";
         refhost::ReferenceHost host;
         ModuleObjectPtr<AttributeCalculation> calc(
@@ -456,6 +469,10 @@ private:
             out += section(script.header(), r.lines);
             for (Script& next : successors(method, script, r)) queue.push_back(std::move(next));
         }
+        // A record cut short would hide the runs it did not make.
+        if (!queue.empty())
+            throw std::runtime_error(names_(method) + ": more than " + std::to_string(kRunsPerMethod) +
+                                     " runs to try; raise kRunsPerMethod");
         return out;
     }
 
@@ -582,13 +599,33 @@ ValueSets parseValueSets(const std::string& text) {
         if (value != "none") {
             const std::size_t blank = value.find(' ');
             if (blank == std::string::npos) throw fault("a value needs its kind");
-            a.value = parseValue(value.substr(0, blank), value.substr(blank + 1));
-            if (!a.value) throw fault("'" + value + "' does not parse");
+            try {
+                a.value = parseValue(value.substr(0, blank), value.substr(blank + 1));
+            } catch (const std::runtime_error& e) {
+                throw fault(e.what());
+            }
         }
         current->assignments.push_back(std::move(a));
     }
     if (!haveStart) throw std::runtime_error(std::string(kValuesFile) + ": no start values");
     return sets;
+}
+
+std::vector<std::string> removeOtherRecordFiles(const std::string& folder, const std::set<std::string>& written) {
+    const std::string mark = kRecordMark;
+    std::vector<std::string> removed;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || written.count(name)) continue;
+        std::string head(mark.size(), '\0');
+        std::ifstream file(entry.path(), std::ios::binary);
+        if (!file.read(head.data(), static_cast<std::streamsize>(head.size())) || head != mark) continue;
+        file.close();
+        std::filesystem::remove(entry.path());
+        removed.push_back(name);
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
 }
 
 std::map<std::string, std::string> makeRecord(const std::string& modulePath, const ValueSets& sets) {

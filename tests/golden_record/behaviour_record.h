@@ -13,6 +13,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,14 @@ ValueSets parseValueSets(const std::string& text);
 // The record's files (name -> text) as the module at modulePath answers.
 std::map<std::string, std::string> makeRecord(const std::string& modulePath, const ValueSets& sets);
 
-// The name of the values file and of the other files the record has.
+// Removes the files in folder that an earlier record wrote (they begin with
+// kRecordMark) and that are not named in written: a file the record no longer
+// has would otherwise stay and fail the comparison. Gives their names.
+std::vector<std::string> removeOtherRecordFiles(const std::string& folder, const std::set<std::string>& written);
+
+// The values file, which the record reads; every file the record writes
+// begins with kRecordMark.
 constexpr const char* kValuesFile = "values.txt";
+constexpr const char* kRecordMark = "# Behaviour record, written by dd_record";
 
 }  // namespace ddrecord

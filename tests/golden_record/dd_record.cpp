@@ -2,13 +2,15 @@
 //
 //   build/bin/dd_record tests/golden
 //
-// It reads the current values from tests/golden/values.txt and writes every
-// other file there anew. Read the diff line by line against the change you
-// meant before committing it.
+// It reads the current values from tests/golden/values.txt, writes every
+// other file there anew, and removes a record file that the record no longer
+// has. Read the diff line by line against the change you meant before
+// committing it.
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 
 #include "behaviour_record.h"
@@ -31,13 +33,17 @@ int main(int argc, char** argv) {
         if (!in) throw std::runtime_error(folder + "/" + ddrecord::kValuesFile + " cannot be read");
         std::ostringstream values;
         values << in.rdbuf();
+        std::set<std::string> written;
         for (const auto& [name, text] : ddrecord::makeRecord(module, ddrecord::parseValueSets(values.str()))) {
             std::ofstream out(folder + "/" + name, std::ios::binary | std::ios::trunc);
             out << text;
             out.close();
             if (!out) throw std::runtime_error(folder + "/" + name + " cannot be written");
             std::printf("%s/%s\n", folder.c_str(), name.c_str());
+            written.insert(name);
         }
+        for (const std::string& name : ddrecord::removeOtherRecordFiles(folder, written))
+            std::printf("%s/%s removed\n", folder.c_str(), name.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "dd_record: %s\n", e.what());
         return 1;

@@ -49,20 +49,13 @@ BadInput unparsable(const std::string& text, const std::string& variable, const 
 
 // The module's texts are Windows-1252; the command line's are UTF-8.
 std::string windows1252(const std::string& text, const std::string& variable) {
-    std::string out;
-    for (std::size_t at = 0; at < text.size();) {
-        char32_t character = 0;
-        char byte = 0;
-        if (!refhost::nextUtf8(text, at, character))
-            throw BadInput("value '" + text + "' for " + variable + " is not UTF-8 text");
-        if (!refhost::toWindows1252(character, byte)) {
-            char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
-            throw BadInput("value '" + text + "' for " + variable + " holds " + code + ", which Windows-1252 lacks");
-        }
-        out += byte;
-    }
-    return out;
+    char32_t lacking = 0;
+    std::optional<std::string> converted = refhost::fromUtf8(text, lacking);
+    if (converted) return *converted;
+    if (lacking == 0) throw BadInput("value '" + text + "' for " + variable + " is not UTF-8 text");
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(lacking));
+    throw BadInput("value '" + text + "' for " + variable + " holds " + code + ", which Windows-1252 lacks");
 }
 
 }  // namespace
