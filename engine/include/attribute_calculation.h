@@ -91,7 +91,8 @@ extern "C" {
 DDMODULE_EXPORT std::int32_t DllRegisterServer() noexcept;
 DDMODULE_EXPORT std::int32_t DllUnregisterServer() noexcept;
 DDMODULE_EXPORT void GetAttributeCalcDataCategory(std::int16_t** table, std::int32_t* count);
-// A new calculation object, owned by the caller; null when no memory.
+// A new calculation object, or null when no memory. The caller owns it and
+// releases it through place 0 (destroy with kReleaseMemory), never delete.
 DDMODULE_EXPORT AttributeCalculation* GetAttributeCalculation() noexcept;
 }
 

@@ -42,7 +42,8 @@ protected:
 };
 
 extern "C" {
-// A new information object, owned by the caller; null when no memory.
+// A new information object, or null when no memory. The caller owns it and
+// releases it through place 0 (destroy with kReleaseMemory), never delete.
 DDMODULE_EXPORT ModuleInformation* GetInformation() noexcept;
 }
 
