@@ -3,9 +3,8 @@
 //   <root>/HKEY_LOCAL_MACHINE/<key>/<sub key>/...   one directory per key
 //   <key directory>/@<value name>                    one file per value
 //
-// The root is $DD_REGISTRY_ROOT, or else dd-registry under the user's data
-// directory ($XDG_DATA_HOME, or ~/.local/share). Key paths are split on
-// backslashes only; every other character belongs to the key name, and the
+// The root is the one registryRoot() names (registry_root.h). Key paths are
+// split on backslashes only; every other character belongs to the key name, and the
 // characters that a file name cannot carry or that this layout reserves are
 // written as %XX, so that a name such as "A / B...C" stays one directory
 // inside the root. A value file holds its type on the first line ("REG_SZ"
@@ -33,6 +32,7 @@
 
 #include "platform.h"
 #include "posix_files.h"
+#include "registry_root.h"
 
 namespace platform {
 
@@ -43,25 +43,7 @@ bool isDirectory(const std::string& path) {
 
 namespace {
 
-constexpr const char* kRootVariable = "DD_REGISTRY_ROOT";
 constexpr const char* kLocalMachine = "HKEY_LOCAL_MACHINE";
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
-
-std::string registryRoot() {
-    std::string root = environment(kRootVariable);
-    if (!root.empty()) return root;
-    std::string data = environment("XDG_DATA_HOME");
-    if (data.empty() || data[0] != '/') {
-        const std::string home = environment("HOME");
-        if (home.empty()) return std::string();
-        data = home + "/.local/share";
-    }
-    return data + "/dd-registry";
-}
 
 bool reserved(unsigned char c, bool first) {
     return c < 0x20 || c == 0x7F || c == '/' || c == '%' || c == '@' || (first && c == '.');
@@ -137,7 +119,7 @@ public:
     // makes it, so that opening or deleting in it leaves nothing behind.
     Status connectLocalMachine(Key& root) override {
         root = 0;
-        const std::string base = registryRoot();
+        const std::string base = registryRoot().folder;
         if (base.empty()) return Status::failed;
         const std::string hive = base + "/" + kLocalMachine;
         struct stat info {};

@@ -133,12 +133,28 @@ TEST_F(FileRegistry, DeleteTakesOnlyAKeyWithoutSubKeys) {
     EXPECT_TRUE(entries(hive + "/R22").empty());
 }
 
+// A root that is no directory, and a relative setting, which would make the
+// registry follow the current directory.
 TEST(FileRegistryRoot, UnusableRootFailsToConnect) {
     TempDirectory dir;
     std::ofstream(dir.path() + "/file").put('x');
-    ScopedEnvironment setting("DD_REGISTRY_ROOT", (dir.path() + "/file/below").c_str());
-    Registry::Key machine = 0;
-    EXPECT_EQ(platform::systemRegistry().connectLocalMachine(machine), Status::failed);
+    struct Row {
+        const char* what;
+        std::string root, data, home;  // empty: not set
+    };
+    for (const Row& r : std::vector<Row>{
+             {"below a file", dir.path() + "/file/below", "", dir.path()},
+             {"relative root", "registry", dir.path(), dir.path()},
+             {"relative home", "", "", "home"},
+             {"relative home and data", "", "data", "home"},
+             {"no home", "", "", ""}}) {
+        SCOPED_TRACE(r.what);
+        ScopedEnvironment root("DD_REGISTRY_ROOT", r.root.empty() ? nullptr : r.root.c_str());
+        ScopedEnvironment data("XDG_DATA_HOME", r.data.empty() ? nullptr : r.data.c_str());
+        ScopedEnvironment home("HOME", r.home.empty() ? nullptr : r.home.c_str());
+        Registry::Key machine = 0;
+        EXPECT_EQ(platform::systemRegistry().connectLocalMachine(machine), Status::failed);
+    }
 }
 
 // Creates the key Module in the registry that the environment names.
@@ -163,6 +179,11 @@ TEST(FileRegistryRoot, DefaultsToTheUsersDataDirectory) {
     ScopedEnvironment noXdg("XDG_DATA_HOME", nullptr);
     createModuleKey();
     EXPECT_TRUE(fs::is_directory(home.path() + "/.local/share/dd-registry/HKEY_LOCAL_MACHINE/Module"));
+    // A relative HOME is not used, an absolute XDG_DATA_HOME still is.
+    ScopedEnvironment relativeHome("HOME", "home");
+    ScopedEnvironment xdg("XDG_DATA_HOME", (data.path() + "/later").c_str());
+    createModuleKey();
+    EXPECT_TRUE(fs::is_directory(data.path() + "/later/dd-registry/HKEY_LOCAL_MACHINE/Module"));
 }
 
 // In a registry never written, what finds nothing to read or to remove
