@@ -358,12 +358,14 @@ TEST(DdhostLanguages, EachLanguageOrTheWholeText) {
     EXPECT_EQ(ddhost({"run", "430", "--lang", "all"}).status, 2) << "a dialog's options are split by language first";
 }
 
-// A refused registration is a failure for the calling script.
+// A refused registration is a failure for the calling script, and says which
+// registry refused it.
 TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
     TempDirectory base;
     std::ofstream(base.path() + "/file").put('x');
     const std::string refusing = base.path() + "/file/registry";  // no directory can be made below a file
     const std::string writable = base.path() + "/registry";
+    const std::string relative = "registry";
     struct Row {
         const char* command;
         const std::string& root;
@@ -371,13 +373,18 @@ TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
         std::string out, err;
     };
     for (const Row& r : std::vector<Row>{
-             {"register", refusing, 1, "", "ddhost: failed: DllRegisterServer returned 0x80040201\n"},
-             {"unregister", refusing, 1, "", "ddhost: failed: DllUnregisterServer returned 0x80040201\n"},
+             {"register", refusing, 1, "",
+              "ddhost: failed: DllRegisterServer returned 0x80040201 (registry: " + refusing + ")\n"},
+             {"unregister", refusing, 1, "",
+              "ddhost: failed: DllUnregisterServer returned 0x80040201 (registry: " + refusing + ")\n"},
+             {"register", relative, 1, "",
+              "ddhost: failed: DllRegisterServer returned 0x80040201 (registry: DD_REGISTRY_ROOT is not an absolute "
+              "path)\n"},
              {"register", writable, 0, "DllRegisterServer 0\n", ""},
              {"unregister", writable, 0, "DllUnregisterServer 0\n", ""}}) {
         SCOPED_TRACE(std::string(r.command) + " " + r.root);
         ScopedEnvironment root("DD_REGISTRY_ROOT", r.root.c_str());
-        const Outcome o = ddhost({r.command});
+        const Outcome o = ddhost({r.command}, base.path());
         EXPECT_EQ(o.status, r.status);
         EXPECT_EQ(o.out, r.out);
         EXPECT_EQ(o.err, r.err);

@@ -32,6 +32,7 @@
 #include "loaded_module.h"
 #include "menu_tree.h"
 #include "method_transcript.h"
+#include "registry_root.h"
 #include "session.h"
 #include "wide_text.h"
 
@@ -135,14 +136,20 @@ std::string info(const LoadedModule& module) {
 }
 
 // A script must not read a refused registration as done: any result but 0
-// is a failure (exit status 1).
+// is a failure (exit status 1). Off Windows the failure names the registry
+// the module used, or why it had none, so that a user knows where to look.
 std::string registration(const LoadedModule& module, const char* exportName) {
     using RegistrationFn = std::int32_t (*)();
     const std::int32_t result = module.require<RegistrationFn>(exportName)();
     if (result != 0) {
         char code[16];
         std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
-        throw std::runtime_error(std::string(exportName) + " returned " + code);
+        std::string failure = std::string(exportName) + " returned " + code;
+#if !defined(_WIN32)
+        const platform::RegistryRoot root = platform::registryRoot();
+        failure += " (registry: " + (root.folder.empty() ? root.problem : root.folder) + ")";
+#endif
+        throw std::runtime_error(failure);
     }
     return std::string(exportName) + " " + std::to_string(result) + "\n";
 }
