@@ -14,10 +14,9 @@ const ddhost::LoadedModule& module() {
 }
 
 void CatalogueBuild(benchmark::State& state) {
-    auto create = module().require<GetAttributeCalculationFn>("GetAttributeCalculation");
     for (auto _ : state) {
         refhost::ReferenceHost host;
-        ModuleObjectPtr<AttributeCalculation> calc(create());
+        const auto calc = module().create<AttributeCalculation>("GetAttributeCalculation");
         calc->attachHost(&host);
         calc->buildCatalogue();
         benchmark::DoNotOptimize(host.catalogue().addCount());

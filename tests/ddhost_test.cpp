@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -22,7 +23,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "loaded_module.h"
 #include "module_file_check.h"
+#include "module_information.h"
 #include "temp_directory.h"
 
 extern char** environ;
@@ -124,6 +127,7 @@ TEST(DdhostDump, OneItemByNameOrId) {
     };
     for (const Row& r : std::vector<Row>{{"phys_tag_desc", 74, "phys_tag_desc", "variable"},
                                          {"74", 74, "phys_tag_desc", "variable"},
+                                         {"+74", 74, "phys_tag_desc", "variable"},
                                          {"read_phys_tag_desc", 104, "read_phys_tag_desc", "command"},
                                          {"825", 825, "DTM_online_root_menu", "menu"},
                                          {"reset_pressure_pointer", 430, "reset_pressure_pointer", "method"},
@@ -255,12 +259,28 @@ TEST(DdhostRun, NamedParameterReachesTheMethod) {
     expectRunFrame(ddhost({"run", "method_set_tab_entry", "--param", "3"}), "bindRun(0,592 method_set_tab_entry,0)");
 }
 
+std::vector<char> bytesOf(const std::string& path);
+void writeFile(const std::string& path, const std::vector<char>& bytes);
+ElfW(Dyn)& dynamicEntry(std::vector<char>& bytes, ElfW(Sxword) tag);
+
 // Bad input is exit status 2; output that does not reach its file is 1.
 TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
     const std::string objmodel = DD_OBJMODEL_PATH;
     TempDirectory base;
     const std::string pipe = base.path() + "/pipe.so";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::vector<char> module = bytesOf(DD_MODULE_PATH);
+    const std::string relocationSize = base.path() + "/relocation-size.so";
+    const std::string relocationBytes = std::to_string(++dynamicEntry(module, DT_RELASZ).d_un.d_val);
+    writeFile(relocationSize, module);
+    // a C library version that no C library has, which the loader refuses
+    module = bytesOf(DD_MODULE_PATH);
+    const std::string version = base.path() + "/version.so";
+    const std::string glibc2 = "GLIBC_2.";
+    const auto major = std::search(module.begin(), module.end(), glibc2.begin(), glibc2.end()) + 6;
+    ASSERT_LT(major, module.end());
+    *major = '9';
+    writeFile(version, module);
     struct Row {
         std::vector<std::string> args;
         std::string names;
@@ -297,15 +317,25 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
         {{"run", "430", "--argument", "99999999999"}, "--argument: '99999999999' is not a 32-bit integer"},
         {{"run", "430", "--abort-after", "abc"}, "--abort-after: 'abc' is not a number"},
         {{"run", "430", "--abort-after", " 1"}, "--abort-after: ' 1' is not a number"},
+        {{"run", "430", "--argument", "-0x10"}, "--argument: '-0x10' is not a number"},
+        {{"run", "430", "--argument", "0x-10"}, "--argument: '0x-10' is not a number"},
+        {{"run", "430", "--argument", "0x"}, "--argument: '0x' is not a number"},
         {{"run", "430", "--no-abort=3"}, "no-abort was given a disallowed flag override"},
         {{"run", "method_set_tab_entry", "--param", "no_such_variable"}, "unknown variable 'no_such_variable'"},
         {{"run", "method_set_tab_entry", "--param", "99999999999"}, "value '99999999999' for --param"},
         {{"run", "method_set_tab_entry", "--param", "-2147483649"}, "value '-2147483649' for --param"},
         {{"--module"}, "--module"},
         {{"info", "--module", ""}, "--module: the path is empty"},
+        {{"--module=", "info"}, "--module: the path is empty"},
+        {{"--frob"}, "unknown option '--frob'"},
+        {{"info", "--lang", "de"}, "'info' takes no option '--lang'"},
         {{"dump", "--module", "/nonexistent/module.so"}, "module '/nonexistent/module.so' does not load"},
         {{"menu", "--module", "/etc/hostname"}, "does not load"},
         {{"info", "--module", pipe}, "does not load: not a regular file"},
+        {{"info", "--module", relocationSize},
+         "the relocation table's size (" + relocationBytes + " bytes) is not a multiple of its entry size (" +
+             std::to_string(sizeof(ElfW(Rela))) + " bytes)"},
+        {{"info", "--module", version}, "(required by " + version + ")"},  // the loader's words, the user's path
         {{"dump", "--module", objmodel}, "lacks the export GetAttributeCalculation"},
         {{"info", "--module", objmodel}, "lacks the export GetInformation"},
         {{"register", "--module", objmodel}, "lacks the export DllRegisterServer"},
@@ -486,6 +516,9 @@ TEST(DdhostModuleFile, DamagedCopiesOfTheModuleAreRefused) {
          "the init array comes without its size"},
         {"relocation-entry", [&](Bytes& b) { entry(b, DT_RELAENT).d_un.d_val += 1; },
          "the relocation table has entries of " + std::to_string(sizeof(ElfW(Rela)) + 1) + " bytes"},
+        {"relocation-size", [&](Bytes& b) { entry(b, DT_RELASZ).d_un.d_val += 1; },
+         "the relocation table's size (" + std::to_string(entry(copy, DT_RELASZ).d_un.d_val + 1) +
+             " bytes) is not a multiple of its entry size (" + std::to_string(sizeof(ElfW(Rela))) + " bytes)"},
         {"library-name", [&](Bytes& b) { entry(b, DT_NEEDED).d_un.d_val = entry(b, DT_STRSZ).d_un.d_val; },
          "a library name lies outside the string table"},
         {"init-in-data", [&](Bytes& b) { entry(b, DT_INIT).d_un.d_ptr = entry(b, DT_STRTAB).d_un.d_ptr; },
@@ -525,7 +558,7 @@ TEST(DdhostModuleFile, SoundFilesPassTheCheck) {
         },
         &libraries);
     EXPECT_GE(libraries.size(), 3u);
-    for (const std::string& library : libraries) EXPECT_NO_THROW(ddhost::checkedModuleFile(library)) << library;
+    for (const std::string& library : libraries) EXPECT_NO_THROW(ddhost::CheckedModuleFile{library}) << library;
 
     TempDirectory base;
     std::vector<char> module = bytesOf(DD_MODULE_PATH);
@@ -543,7 +576,60 @@ TEST(DdhostModuleFile, BareNameIsAFileInTheCurrentFolder) {
     writeFile(base.path() + "/mymod.so", bytesOf(DD_MODULE_PATH));
     const Outcome o = ddhost({"info", "--module", "mymod.so"}, base.path());
     ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(json::parse(o.out)["modulePath"], base.path() + "/./mymod.so");
+    EXPECT_EQ(json::parse(o.out)["modulePath"], base.path() + "/mymod.so");
+}
+
+// The file loaded is the file checked, whatever its path leads to by the
+// time of the load, and the module names it by the path that still leads to
+// it. The loader is handed the file by the name of its descriptor.
+TEST(DdhostModuleFile, TheFileCheckedIsTheFileLoaded) {
+    TempDirectory base;
+    const std::string path = base.path() + "/module.so", moved = base.path() + "/moved.so",
+                      damaged = base.path() + "/damaged.so";
+    const std::vector<char> good = bytesOf(DD_MODULE_PATH);
+    std::vector<char> notElf = good;
+    notElf[0] = 'X';
+    const auto answers = [](const ddhost::LoadedModule& module, const std::string& modulePath) {
+        const auto info = module.create<ModuleInformation>("GetInformation");
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->identNumber(), 5404);
+        EXPECT_EQ(info->modulePath().str(), modulePath);
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> meanwhile;
+        std::string modulePath;
+    };
+    for (const Row& r : std::vector<Row>{
+             {"left alone", [] {}, path},
+             {"renamed", [&] { ASSERT_EQ(std::rename(path.c_str(), moved.c_str()), 0); }, moved},
+             // no path leads to the checked file any more
+             {"replaced by a damaged copy", [&] { ASSERT_EQ(std::rename(damaged.c_str(), path.c_str()), 0); }, ""}}) {
+        SCOPED_TRACE(r.what);
+        writeFile(path, good);
+        writeFile(damaged, notElf);
+        ddhost::CheckedModuleFile file(path);
+        r.meanwhile();
+        const ddhost::LoadedModule module(std::move(file));
+        answers(module, r.modulePath);
+    }
+
+    // The loader hands back what it loaded before under the same name: here
+    // another copy, loaded through the descriptor number the check gets next.
+    const std::string other = base.path() + "/other.so";
+    writeFile(other, good);
+    writeFile(path, good);
+    const int descriptor = open(other.c_str(), O_RDONLY | O_CLOEXEC);
+    void* const earlier = dlopen(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(earlier, nullptr) << dlerror();
+    close(descriptor);
+    {
+        ddhost::CheckedModuleFile file(path);
+        ASSERT_EQ(file.descriptor(), descriptor);
+        const ddhost::LoadedModule module(std::move(file));
+        answers(module, path);
+    }
+    dlclose(earlier);
 }
 
 TEST(DdhostInfo, AnswersOfTheInformationObject) {

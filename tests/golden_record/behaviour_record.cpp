@@ -330,8 +330,7 @@ private:
             std::string(kRecordMark) + ": the catalogue build as the host is handed it,\n"
             "# and the answers of the information object.\n";
         refhost::ReferenceHost host;
-        ModuleObjectPtr<AttributeCalculation> calc(
-            module_.require<GetAttributeCalculationFn>("GetAttributeCalculation")());
+        const auto calc = module_.create<AttributeCalculation>("GetAttributeCalculation");
         calc->attachHost(&host);
         {
             ddtrace::Scope journal;
@@ -351,7 +350,7 @@ private:
         Lines information;
         // The key table, which ddhost does not show: every key gives the
         // empty text in this module.
-        ModuleObjectPtr<ModuleInformation> info(module_.require<GetInformationFn>("GetInformation")());
+        const auto info = module_.create<ModuleInformation>("GetInformation");
         for (const char* key : {"", "Description", "DLLPATH"})
             information.push_back("lookupKey(\"" + std::string(key) + "\") \"" + shown(info->lookupKey(CStrPP(key)).str()) +
                                   "\"");

@@ -147,8 +147,11 @@ void checkExecutePlace(AttributeCalculation& calc, refhost::ReferenceHost& host,
           "place 17 did not report " + nameOf(notAMethod) + " as no method");
 }
 
+// The objects are held until place 0 is called on them, so that a check
+// that throws first still releases them, while the module is loaded.
 void checkCalculationObject(const ddhost::LoadedModule& module) {
-    AttributeCalculation* const calc = module.require<GetAttributeCalculationFn>("GetAttributeCalculation")();
+    ddhost::LoadedObject<AttributeCalculation> held = module.create<AttributeCalculation>("GetAttributeCalculation");
+    AttributeCalculation* const calc = held.get();
     check(calc != nullptr, "GetAttributeCalculation gave no object");
     if (!calc) return;
     {
@@ -195,12 +198,14 @@ void checkCalculationObject(const ddhost::LoadedModule& module) {
         }
         place<Act>(calc, 3)(calc);
     }
+    held.release();  // place 0 releases it now
     void* const address = place<Destroy>(calc, 0)(calc, kReleaseMemory);
     check(address == calc, "place 0 did not return the object's address");
 }
 
 void checkInformationObject(const ddhost::LoadedModule& module) {
-    ModuleInformation* const info = module.require<GetInformationFn>("GetInformation")();
+    ddhost::LoadedObject<ModuleInformation> held = module.create<ModuleInformation>("GetInformation");
+    ModuleInformation* const info = held.get();
     check(info != nullptr, "GetInformation gave no object");
     if (!info) return;
     // The places that give a number; those that give a text return it by
@@ -218,6 +223,7 @@ void checkInformationObject(const ddhost::LoadedModule& module) {
         check(answer == expected, "information " + placeName(k) + " gave " + std::to_string(answer) + ", not " +
                                       std::to_string(expected));
     }
+    held.release();  // place 0 releases it now
     void* const address = place<Destroy>(info, 0)(info, kReleaseMemory);
     check(address == info, "information place 0 did not return the object's address");
 }

@@ -10,9 +10,8 @@
 namespace ddhost {
 
 std::optional<nlohmann::ordered_json> informationAnswers(const LoadedModule& module) {
-    void* symbol = module.find("GetInformation");
-    if (!symbol) return std::nullopt;
-    ModuleObjectPtr<ModuleInformation> info(reinterpret_cast<GetInformationFn>(symbol)());
+    if (!module.find("GetInformation")) return std::nullopt;
+    const LoadedObject<ModuleInformation> info = module.create<ModuleInformation>("GetInformation");
     if (!info) return std::nullopt;
     nlohmann::ordered_json j;
     j["infoNumber01"] = info->infoNumber01();

@@ -5,7 +5,16 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <optional>
 #endif
 
 #include <vector>
@@ -30,8 +39,8 @@ std::string lastError() {
     return why;
 }
 
-void* openLibrary(const std::string& path, std::string& why) {
-    HMODULE handle = ::LoadLibraryW(wide(path).c_str());
+void* openLibrary(CheckedModuleFile& file, std::string& why) {
+    HMODULE handle = ::LoadLibraryW(wide(file.loaderName()).c_str());
     if (!handle) why = lastError();
     return reinterpret_cast<void*>(handle);
 }
@@ -54,13 +63,64 @@ std::string executablePath() {
 
 constexpr const char* kSeparators = "\\/";
 #else
-void* openLibrary(const std::string& path, std::string& why) {
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* error = dlerror();
-        why = error ? error : "unknown reason";
+// The loader's words, with the file named as the user named it.
+std::string loaderError(const std::string& name, const std::string& path) {
+    const char* error = dlerror();
+    std::string why = error ? error : "unknown reason";
+    for (std::size_t at = why.find(name); at != std::string::npos; at = why.find(name, at)) {
+        const std::size_t end = at + name.size();
+        if (end < why.size() && std::isdigit(static_cast<unsigned char>(why[end]))) {  // another descriptor
+            at = end;
+            continue;
+        }
+        why.replace(at, name.size(), path);
+        at += path.size();
     }
-    return handle;
+    return why;
+}
+
+// Whether the loaded object is the file open at descriptor, by device and
+// inode of the mapping that holds the object's dynamic section; none when
+// that cannot be told.
+std::optional<bool> isFileAt(void* handle, int descriptor) {
+    link_map* map = nullptr;
+    struct stat file {};
+    if (::dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr || ::fstat(descriptor, &file) != 0)
+        return std::nullopt;
+    const auto dynamic = reinterpret_cast<std::uintptr_t>(map->l_ld);
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        // start-end permissions offset major:minor inode [path]
+        unsigned long long start = 0, end = 0, inode = 0;
+        unsigned major = 0, minor = 0;
+        if (std::sscanf(line.c_str(), "%llx-%llx %*s %*s %x:%x %llu", &start, &end, &major, &minor, &inode) == 5 &&
+            dynamic >= start && dynamic < end)
+            return makedev(major, minor) == file.st_dev && inode == file.st_ino;
+    }
+    return std::nullopt;
+}
+
+// The loader matches a name it has loaded before, and a module that cannot
+// be unloaded keeps its name for the life of the process: through a
+// descriptor number used before, the loader may hand back another file's
+// object. So the object is confirmed to be the checked file, and when it is
+// another the file moves to a higher descriptor and is loaded again.
+void* openLibrary(CheckedModuleFile& file, std::string& why) {
+    for (;;) {
+        const std::string name = file.loaderName();
+        void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            why = loaderError(name, file.path());
+            return nullptr;
+        }
+        const std::optional<bool> checked = isFileAt(handle, file.descriptor());
+        if (checked && *checked) return handle;
+        dlclose(handle);
+        if (!checked || !file.moveUp()) {
+            why = "the file loaded cannot be confirmed as the file checked";
+            return nullptr;
+        }
+    }
 }
 
 void closeLibrary(void* handle) { dlclose(handle); }
@@ -76,16 +136,31 @@ std::string executablePath() {
 constexpr const char* kSeparators = "/";
 #endif
 
+// The library and the file it was loaded from, held open until the library
+// is closed.
+struct LoadedLibrary {
+    explicit LoadedLibrary(CheckedModuleFile checked) : file(std::move(checked)) {}
+    ~LoadedLibrary() {
+        if (handle) closeLibrary(handle);
+    }
+    LoadedLibrary(const LoadedLibrary&) = delete;
+    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+    CheckedModuleFile file;
+    void* handle = nullptr;
+};
+
 }  // namespace
 
-LoadedModule::LoadedModule(const std::string& path) : path_(path) {
-    std::string why;
-    handle_ = openLibrary(checkedModuleFile(path), why);
-    if (!handle_) throw BadInput("module '" + path + "' does not load: " + why);
-}
+LoadedModule::LoadedModule(const std::string& path) : LoadedModule(CheckedModuleFile(path)) {}
 
-LoadedModule::~LoadedModule() {
-    if (handle_) closeLibrary(handle_);
+LoadedModule::LoadedModule(CheckedModuleFile file) : path_(file.path()) {
+    const auto library = std::make_shared<LoadedLibrary>(std::move(file));
+    std::string why;
+    library->handle = openLibrary(library->file, why);
+    if (!library->handle) throw BadInput("module '" + path_ + "' does not load: " + why);
+    handle_ = library->handle;
+    library_ = library;
 }
 
 void* LoadedModule::find(const char* name) const { return librarySymbol(handle_, name); }

@@ -1,16 +1,34 @@
 // The module file, loaded with dlopen (LoadLibrary on Windows) and closed
-// when the last user is gone.
+// when the last user is gone: the LoadedModule, or an object the module made.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "attribute_calculation.h"
+#include "module_file_check.h"
+
 namespace ddhost {
+
+// Releases a module object through place 0 while the module's code is still
+// loaded, then lets go of its share of the module.
+struct ReleaseBeforeUnload {
+    std::shared_ptr<const void> module;
+    template <class Interface>
+    void operator()(Interface* object) const {
+        ReleaseThroughPlace0()(object);
+    }
+};
+// A module object that keeps its module loaded until it is released.
+template <class Interface>
+using LoadedObject = std::unique_ptr<Interface, ReleaseBeforeUnload>;
 
 class LoadedModule {
 public:
     // Throws BadInput when the file is damaged or does not load.
     explicit LoadedModule(const std::string& path);
-    ~LoadedModule();
+    // Loads the file that was checked; throws BadInput when it does not load.
+    explicit LoadedModule(CheckedModuleFile file);
     LoadedModule(const LoadedModule&) = delete;
     LoadedModule& operator=(const LoadedModule&) = delete;
 
@@ -22,6 +40,13 @@ public:
     Fn require(const char* name) const {
         return reinterpret_cast<Fn>(requireSymbol(name));
     }
+    // The object that the export of that name makes, null when it makes
+    // none; throws BadInput when the module has no such export.
+    template <class Interface>
+    LoadedObject<Interface> create(const char* name) const {
+        using Create = Interface* (*)();
+        return LoadedObject<Interface>(require<Create>(name)(), ReleaseBeforeUnload{library_});
+    }
 
     // The module file beside the running executable.
     static std::string besideExecutable();
@@ -29,7 +54,8 @@ public:
 private:
     void* requireSymbol(const char* name) const;
     std::string path_;
-    void* handle_ = nullptr;
+    std::shared_ptr<const void> library_;  // the loaded library and the file it came from
+    void* handle_ = nullptr;               // the library's, while library_ holds it
 };
 
 }  // namespace ddhost

@@ -11,6 +11,7 @@
 #include <windows.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -165,6 +166,43 @@ int outputChecked(int status) {
     return 1;
 }
 
+// What is wrong with the command line, where the parser's own words fall
+// short: no subcommand or an unknown one, and an option that no command
+// takes or that the chosen one does not.
+std::string parseFailure(const CLI::App& app, const CLI::ParseError& e, int argc, char** argv) {
+    const std::vector<CLI::App*> chosen = app.get_subcommands();
+    const bool noSubcommand = chosen.empty() && dynamic_cast<const CLI::RequiredError*>(&e);
+    if (!noSubcommand && !dynamic_cast<const CLI::ExtrasError*>(&e)) return e.what();
+    const std::vector<std::string> extras = app.remaining(true);
+    for (int k = 1; k < argc; ++k) {
+        const std::string argument = argv[k];
+        if (argument.size() < 2 || argument[0] != '-' ||
+            std::find(extras.begin(), extras.end(), argument) == extras.end())
+            continue;
+        const std::string option = argument.substr(0, argument.find('='));
+        const auto commands = app.get_subcommands({});
+        const bool anotherTakesIt = std::any_of(commands.begin(), commands.end(),
+                                                [&](const CLI::App* c) { return c->get_option_no_throw(option); });
+        if (anotherTakesIt && !chosen.empty())
+            return "'" + chosen.front()->get_name() + "' takes no option '" + option + "'";
+        return "unknown option '" + option + "'";
+    }
+    if (!noSubcommand) return e.what();
+    if (!extras.empty()) return "unknown subcommand '" + extras.front() + "'";
+    return "a subcommand is required: dump, menu, run, info, register or unregister";
+}
+
+// Any other failure: one line and exit status 1, even when no memory is
+// left to make the line.
+int failed(const std::exception& e) noexcept {
+    try {
+        std::cerr << "ddhost: failed: " << oneLine(e.what()) << "\n";
+    } catch (...) {
+        std::fputs("ddhost: failed: no memory left to say why\n", stderr);
+    }
+    return 1;
+}
+
 // The command line, in UTF-8, run; the exit status.
 int runCommandLine(int argc, char** argv) {
 #if defined(_WIN32)
@@ -212,6 +250,13 @@ int runCommandLine(int argc, char** argv) {
     CLI::App* registerCmd = app.add_subcommand("register", "call DllRegisterServer");
     CLI::App* unregisterCmd = app.add_subcommand("unregister", "call DllUnregisterServer");
 
+    // The parser reads "--module=" as --module waiting for its path in the
+    // next argument.
+    for (int k = 1; k < argc && std::strcmp(argv[k], "--") != 0; ++k)
+        if (std::strcmp(argv[k], "--module=") == 0) {
+            std::cerr << "ddhost: --module: the path is empty\n";
+            return 2;
+        }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -219,15 +264,7 @@ int runCommandLine(int argc, char** argv) {
     } catch (const CLI::CallForAllHelp& e) {
         return outputChecked(app.exit(e));
     } catch (const CLI::ParseError& e) {
-        // The parser's own words, unless what it missed is the subcommand.
-        const bool noSubcommand = app.get_subcommands().empty() && dynamic_cast<const CLI::RequiredError*>(&e);
-        const std::vector<std::string> extras = app.remaining();
-        if (noSubcommand && !extras.empty() && extras.front().rfind('-', 0) != 0)
-            std::cerr << "ddhost: " << oneLine("unknown subcommand '" + extras.front() + "'") << "\n";
-        else if (noSubcommand)
-            std::cerr << "ddhost: a subcommand is required: dump, menu, run, info, register or unregister\n";
-        else
-            std::cerr << "ddhost: " << oneLine(e.what()) << "\n";
+        std::cerr << "ddhost: " << oneLine(parseFailure(app, e, argc, argv)) << "\n";
         return 2;
     }
 
@@ -249,8 +286,7 @@ int runCommandLine(int argc, char** argv) {
         std::cerr << "ddhost: " << e.what() << "\n";
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << "ddhost: failed: " << oneLine(e.what()) << "\n";
-        return 1;
+        return failed(e);
     }
 }
 
@@ -260,13 +296,23 @@ int runCommandLine(int argc, char** argv) {
 // The arguments come as wide text, so that a value the ANSI code page cannot
 // hold arrives whole.
 int wmain(int argc, wchar_t** wideArgv) {
-    std::vector<std::string> arguments;
-    for (int k = 0; k < argc; ++k) arguments.push_back(utf8(wideArgv[k]));
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    return runCommandLine(argc, argv.data());
+    try {
+        std::vector<std::string> arguments;
+        for (int k = 0; k < argc; ++k) arguments.push_back(utf8(wideArgv[k]));
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        return runCommandLine(argc, argv.data());
+    } catch (const std::exception& e) {
+        return failed(e);
+    }
 }
 #else
-int main(int argc, char** argv) { return runCommandLine(argc, argv); }
+int main(int argc, char** argv) {
+    try {
+        return runCommandLine(argc, argv);
+    } catch (const std::exception& e) {
+        return failed(e);
+    }
+}
 #endif

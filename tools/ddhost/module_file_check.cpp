@@ -75,18 +75,10 @@ constexpr std::uint16_t kMachine = EM_NONE;
 // be a descriptor in data.
 constexpr bool kFunctionsAreCode = kMachine != EM_NONE;
 
-// Opened without waiting: a named pipe or a device would otherwise block the
-// open until a writer comes, before the file's kind is known.
+// The open module file, read by offset.
 class File {
 public:
-    explicit File(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
-    ~File() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-
-    int fd() const { return fd_; }
+    explicit File(int fd) : fd_(fd) {}
     bool read(void* into, std::size_t size, std::uint64_t at) const {
         return ::pread(fd_, into, size, static_cast<off_t>(at)) == static_cast<ssize_t>(size);
     }
@@ -350,9 +342,12 @@ void checkDynamicSection(const Image& image, const ProgramHeader& segment) {
         else dynamic.requireTogether({t.address, t.size}, t.name);
         if (!dynamic.has(t.address)) continue;
         const std::uint64_t entrySize = t.entrySizeTag != DT_NULL ? dynamic[t.entrySizeTag] : t.entrySize;
-        if (entrySize != t.entrySize || dynamic[t.size] % entrySize != 0)
+        if (entrySize != t.entrySize)
             throw damaged(std::string(t.name) + " has entries of " + std::to_string(entrySize) + " bytes, not " +
                           std::to_string(t.entrySize));
+        if (dynamic[t.size] % entrySize != 0)
+            throw damaged(std::string(t.name) + "'s size (" + std::to_string(dynamic[t.size]) +
+                          " bytes) is not a multiple of its entry size (" + std::to_string(entrySize) + " bytes)");
         image.require(dynamic[t.size], dynamic[t.address], std::min<std::uint64_t>(t.entrySize, alignof(Address)),
                       t.name);
     }
@@ -399,13 +394,14 @@ void checkDynamicSection(const Image& image, const ProgramHeader& segment) {
             throw damaged("a library name lies outside the string table");
 }
 
-}  // namespace
-
-std::string checkedModuleFile(const std::string& path) {
-    const std::string refused = "module '" + path + "' does not load: ";
-    const File file(path);
+// Throws BadInput when the open file at path cannot be what the loader maps.
+void checkModuleFile(int fd, const std::string& path) {
     struct stat info {};
-    if (file.fd() < 0 || ::fstat(file.fd(), &info) != 0) throw BadInput(refused + std::strerror(errno));
+    const bool opened = fd >= 0 && ::fstat(fd, &info) == 0;
+    const int error = errno;
+    const std::string refused = "module '" + path + "' does not load: ";
+    if (!opened) throw BadInput(refused + std::strerror(error));
+    const File file(fd);
     if (!S_ISREG(info.st_mode)) throw BadInput(refused + "not a regular file");
     const auto size = static_cast<std::uint64_t>(info.st_size);
     const std::string ofSize = " (the file has " + std::to_string(size) + " bytes)";
@@ -436,7 +432,36 @@ std::string checkedModuleFile(const std::string& path) {
     } catch (const Damaged& e) {
         throw BadInput(refused + e.what());
     }
-    return path.find('/') == std::string::npos ? "./" + path : path;
+}
+
+}  // namespace
+
+// Opened without waiting: a named pipe or a device would otherwise block the
+// open until a writer comes, before the file's kind is known.
+CheckedModuleFile::CheckedModuleFile(const std::string& path)
+    : path_(path), descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+    try {
+        checkModuleFile(descriptor_, path);
+    } catch (...) {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        throw;
+    }
+}
+
+CheckedModuleFile::~CheckedModuleFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+// The loader opens the name anew; through the process's own descriptor it
+// reaches the file held open, even one renamed or replaced since.
+std::string CheckedModuleFile::loaderName() const { return "/proc/self/fd/" + std::to_string(descriptor_); }
+
+bool CheckedModuleFile::moveUp() {
+    const int moved = ::fcntl(descriptor_, F_DUPFD_CLOEXEC, descriptor_ + 1);
+    if (moved < 0) return false;
+    ::close(descriptor_);
+    descriptor_ = moved;
+    return true;
 }
 
 }  // namespace ddhost
@@ -445,9 +470,15 @@ std::string checkedModuleFile(const std::string& path) {
 
 namespace ddhost {
 
-std::string checkedModuleFile(const std::string& path) {
-    return path.find_first_of("\\/:") == std::string::npos ? ".\\" + path : path;
+CheckedModuleFile::CheckedModuleFile(const std::string& path) : path_(path) {}
+
+CheckedModuleFile::~CheckedModuleFile() = default;
+
+std::string CheckedModuleFile::loaderName() const {
+    return path_.find_first_of("\\/:") == std::string::npos ? ".\\" + path_ : path_;
 }
+
+bool CheckedModuleFile::moveUp() { return false; }
 
 }  // namespace ddhost
 

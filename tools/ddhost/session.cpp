@@ -1,7 +1,7 @@
 #include "session.h"
 
 #include <cctype>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,13 +32,14 @@ CDDCommonVariant zeroOf(enumDDVariableType type) {
 }
 
 bool parseInteger(const std::string& text, long long& out) {
-    // The library's readers skip leading blanks; the command line's numbers have none.
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    // from_chars takes a minus sign in either base, but no plus sign and no 0x.
     const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    errno = 0;
-    char* end = nullptr;
-    out = std::strtoll(text.c_str(), &end, hex ? 16 : 10);
-    return errno == 0 && end && *end == '\0';
+    const std::size_t prefix = hex ? 2 : text.rfind('+', 0) == 0 ? 1 : 0;
+    const char* const first = text.data() + prefix;
+    const char* const last = text.data() + text.size();
+    if (prefix > 0 && first != last && *first == '-') return false;
+    const auto [end, error] = std::from_chars(first, last, out, hex ? 16 : 10);
+    return error == std::errc() && end == last;
 }
 
 namespace {
@@ -84,9 +85,8 @@ CDDCommonVariant parseValue(const std::string& text, enumDDVariableType type, co
     return CDDCommonVariant(static_cast<unsigned>(v));
 }
 
-Session::Session(const LoadedModule& module) {
-    auto create = module.require<GetAttributeCalculationFn>("GetAttributeCalculation");
-    calc_.reset(create());
+Session::Session(const LoadedModule& module)
+    : calc_(module.create<AttributeCalculation>("GetAttributeCalculation")) {
     if (!calc_) throw BadInput("module '" + module.path() + "' gave no calculation object");
     calc_->attachHost(&host_);
     calc_->buildCatalogue();

@@ -34,8 +34,9 @@ private:
 // The languages a multilingual text can hold.
 const std::vector<std::string>& languages();
 
-// A whole number as the command line gives it: decimal, or hexadecimal
-// after 0x, with an optional sign and nothing else; false for any other text.
+// A whole number as the command line gives it: decimal with an optional
+// sign (- or +), or hexadecimal after 0x without one, and nothing else; false
+// for any other text.
 bool parseInteger(const std::string& text, long long& out);
 
 // A variable's value when nothing else is known: zero of its type, or the
@@ -77,7 +78,7 @@ private:
     enumDDVariableType typeOf(std::int32_t id);
 
     refhost::ReferenceHost host_;
-    ModuleObjectPtr<AttributeCalculation> calc_;
+    LoadedObject<AttributeCalculation> calc_;
     std::vector<std::int32_t> ids_;
 };
 
