@@ -6,15 +6,9 @@
 #else
 #include <dlfcn.h>
 #include <link.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cctype>
-#include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <optional>
 #endif
 
 #include <vector>
@@ -79,48 +73,38 @@ std::string loaderError(const std::string& name, const std::string& path) {
     return why;
 }
 
-// Whether the loaded object is the file open at descriptor, by device and
-// inode of the mapping that holds the object's dynamic section; none when
-// that cannot be told.
-std::optional<bool> isFileAt(void* handle, int descriptor) {
+// Whether the loader already holds an object under this name: one loaded
+// before through a descriptor of the same number, which a module that cannot
+// be unloaded keeps for the life of the process. The loader hands that
+// object back for the name, whatever file the descriptor now has open. An
+// object the loader holds because it is the same file is no such case: it is
+// the file checked.
+bool nameTaken(const std::string& name) {
+    void* resident = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!resident) return false;
     link_map* map = nullptr;
-    struct stat file {};
-    if (::dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr || ::fstat(descriptor, &file) != 0)
-        return std::nullopt;
-    const auto dynamic = reinterpret_cast<std::uintptr_t>(map->l_ld);
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        // start-end permissions offset major:minor inode [path]
-        unsigned long long start = 0, end = 0, inode = 0;
-        unsigned major = 0, minor = 0;
-        if (std::sscanf(line.c_str(), "%llx-%llx %*s %*s %x:%x %llu", &start, &end, &major, &minor, &inode) == 5 &&
-            dynamic >= start && dynamic < end)
-            return makedev(major, minor) == file.st_dev && inode == file.st_ino;
-    }
-    return std::nullopt;
+    const bool taken = ::dlinfo(resident, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr || map->l_name == nullptr ||
+                       name == map->l_name;
+    dlclose(resident);
+    return taken;
 }
 
-// The loader matches a name it has loaded before, and a module that cannot
-// be unloaded keeps its name for the life of the process: through a
-// descriptor number used before, the loader may hand back another file's
-// object. So the object is confirmed to be the checked file, and when it is
-// another the file moves to a higher descriptor and is loaded again.
+// Loads the file checked through its open descriptor, under a name the
+// loader has not seen; the loader opens no path that could meanwhile name
+// another file. (Device and inode of the loaded mapping would not do for a
+// confirmation: on an overlay file system the mapping shows the file below,
+// the descriptor the overlay's.)
 void* openLibrary(CheckedModuleFile& file, std::string& why) {
-    for (;;) {
-        const std::string name = file.loaderName();
-        void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            why = loaderError(name, file.path());
-            return nullptr;
-        }
-        const std::optional<bool> checked = isFileAt(handle, file.descriptor());
-        if (checked && *checked) return handle;
-        dlclose(handle);
-        if (!checked || !file.moveUp()) {
-            why = "the file loaded cannot be confirmed as the file checked";
+    while (nameTaken(file.loaderName())) {
+        if (!file.moveUp()) {
+            why = "no descriptor is free for a name the loader has not seen";
             return nullptr;
         }
     }
+    const std::string name = file.loaderName();
+    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) why = loaderError(name, file.path());
+    return handle;
 }
 
 void closeLibrary(void* handle) { dlclose(handle); }
