@@ -1,8 +1,8 @@
-// The module as the reviewed behaviour record in tests/golden/ holds it. A
+// The module as the reviewed behaviour record in tests/record/golden/ holds it. A
 // difference names every item whose lines changed, and leaves the record as
 // made beside the build for diff. When the change is meant, rewrite the
 // record with
-//   build/bin/dd_record tests/golden
+//   build/bin/dd_record tests/record/golden
 // and read its diff line by line before committing it.
 #include <gtest/gtest.h>
 
@@ -18,13 +18,6 @@
 #include "temp_directory.h"
 
 namespace {
-
-std::string slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -81,7 +74,7 @@ void writeMadeRecord(const std::filesystem::path& folder, const std::map<std::st
 
 TEST(BehaviourRecord, TheModuleAnswersAsRecorded) {
     const std::filesystem::path folder = DD_RECORD_DIR;
-    const ddrecord::ValueSets sets = ddrecord::parseValueSets(slurp(folder / ddrecord::kValuesFile));
+    const ddrecord::ValueSets sets = ddrecord::parseValueSets(fileText(folder / ddrecord::kValuesFile));
     const std::map<std::string, std::string> made = ddrecord::makeRecord(DD_MODULE_PATH, sets);
 
     std::set<std::string> recordedFiles;
@@ -93,14 +86,14 @@ TEST(BehaviourRecord, TheModuleAnswersAsRecorded) {
 
     std::string report;
     for (const auto& [file, text] : made) {
-        const std::string recorded = slurp(folder / file);
+        const std::string recorded = fileText(folder / file);
         if (recorded != text) report += differences(file, recorded, text);
     }
     if (report.empty() && recordedFiles == madeFiles) return;
     writeMadeRecord(DD_RECORD_MADE_DIR, made);
     ADD_FAILURE() << report << "The record as the module answers now is in " << DD_RECORD_MADE_DIR
                   << "; read the difference with\n  diff -ru " << DD_RECORD_DIR << " " << DD_RECORD_MADE_DIR
-                  << "\nIf the change is meant: build/bin/dd_record tests/golden, then read its diff line by line.";
+                  << "\nIf the change is meant: build/bin/dd_record tests/record/golden, then read its diff line by line.";
 }
 
 // Rewriting takes away a file that an earlier record wrote and this one does

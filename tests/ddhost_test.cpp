@@ -45,13 +45,6 @@ struct Outcome {
     }
 };
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The exit status, or 128 and the signal; a run that outlives the time limit
 // is killed, so that a hang fails the test instead of stopping the suite.
 int exitStatus(pid_t pid) {
@@ -95,8 +88,8 @@ Outcome ddhost(const std::vector<std::string>& args, const std::string& folder =
     posix_spawn_file_actions_destroy(&actions);
     close(outFd);
     close(errFd);
-    o.out = slurp(outPath);
-    o.err = slurp(errPath);
+    o.out = fileText(outPath);
+    o.err = fileText(errPath);
     std::remove(outPath);
     std::remove(errPath);
     return o;
@@ -355,12 +348,15 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
 }
 
 // --set takes UTF-8 text into the module's Windows-1252 (the menu's label is
-// the variable's value), and a float however small.
+// the variable's value), and a float however small, which the module reads.
 TEST(DdhostSet, Utf8TextsAndSubnormalFloats) {
     const std::string text = "\xC3\x84\xC3\xBC\xE2\x82\xAC";  // A and u with umlaut, the euro sign
     const json d = dumpOf({"--item", "Table_Main_Specialist", "--set", "phys_device_id=" + text});
     EXPECT_EQ(d["items"][0]["label"], text);
-    dumpOf({"--item", "trans1_damping", "--set", "trans1_damping=1e-45"});
+    // The method reads the value it is given, the least float above zero.
+    const Outcome run = ddhost({"run", "method_check_func1_AI_alarm_hys", "--set", "func1_AI_alarm_hys=1e-45"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\ngetFloatValue(func1_AI_alarm_hys) -> 1.4013e-45\n"), std::string::npos) << run.out;
 }
 
 // One sensor-type row tags its Spanish "|sp|", before the Italian text.
@@ -422,7 +418,7 @@ TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
 }
 
 std::vector<char> bytesOf(const std::string& path) {
-    const std::string text = slurp(path);
+    const std::string text = fileText(path);
     return std::vector<char>(text.begin(), text.end());
 }
 

@@ -44,8 +44,7 @@ TEST(ModuleEntry, LoadedModuleRegistersItsOwnPathAndAnswersThroughAllExports) {
             const auto dataCategory = module.require<GetAttributeCalcDataCategoryFn>("GetAttributeCalcDataCategory");
 
             EXPECT_EQ(registerServer(), 0);
-            std::ifstream value(entry + "/@DLLPATH", std::ios::binary);
-            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(value), {}), "REG_SZ\n" + modulePath + '\0');
+            EXPECT_EQ(fileText(entry + "/@DLLPATH"), "REG_SZ\n" + modulePath + '\0');
 
             std::int16_t* categories = nullptr;
             std::int32_t count = 0;

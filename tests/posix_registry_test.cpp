@@ -27,11 +27,6 @@ namespace fs = std::filesystem;
 using Registry = platform::Registry;
 using Status = Registry::Status;
 
-std::string contents(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::set<std::string> entries(const std::string& directory) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
@@ -46,7 +41,7 @@ std::map<std::string, std::string> tree(const std::string& directory) {
         const std::string& path = entry.path().string();
         found[path] = entry.is_symlink()     ? fs::read_symlink(path).string()
                       : entry.is_directory() ? "/"
-                                             : contents(path);
+                                             : fileText(path);
     }
     return found;
 }
@@ -149,8 +144,8 @@ TEST_F(FileRegistry, ValuesAreWrittenWholeWithTheirType) {
     registry.close(key);
 
     EXPECT_EQ(entries(hive + "/Module"), (std::set<std::string>{"@DLLPATH", "@Style"}));  // no temporary left
-    EXPECT_EQ(contents(hive + "/Module/@DLLPATH"), std::string("REG_SZ\nC:\\a.dll") + '\0');
-    EXPECT_EQ(contents(hive + "/Module/@Style"), std::string("REG_DWORD\n\x01") + std::string(3, '\0'));
+    EXPECT_EQ(fileText(hive + "/Module/@DLLPATH"), std::string("REG_SZ\nC:\\a.dll") + '\0');
+    EXPECT_EQ(fileText(hive + "/Module/@Style"), std::string("REG_DWORD\n\x01") + std::string(3, '\0'));
     EXPECT_EQ(registry.setValue(key, "Closed", Registry::ValueType::text, text, sizeof text), Status::failed);
 }
 
@@ -279,7 +274,7 @@ TEST_F(FileRegistry, NoLinkInsideTheHiveIsFollowed) {
     const unsigned char text[] = "C:\\a.dll";
     EXPECT_EQ(registry.setValue(key, "DLLPATH", Registry::ValueType::text, text, sizeof text), Status::ok);
     registry.close(key);
-    EXPECT_EQ(contents(hive + "/Module/@DLLPATH"), std::string("REG_SZ\nC:\\a.dll") + '\0');
+    EXPECT_EQ(fileText(hive + "/Module/@DLLPATH"), std::string("REG_SZ\nC:\\a.dll") + '\0');
     EXPECT_FALSE(fs::is_symlink(hive + "/Module/@DLLPATH"));
     EXPECT_EQ(tree(outside.path()), before);
 

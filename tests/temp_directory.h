@@ -1,10 +1,12 @@
-// A fresh directory for one test, removed afterwards, and an environment
-// variable set for one test.
+// Files for a test: a fresh directory, removed afterwards; the whole text of
+// a file; and an environment variable set for one test.
 #pragma once
 
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -26,6 +28,12 @@ public:
 private:
     std::string path_;
 };
+
+// The file's bytes; empty when it cannot be read.
+inline std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class ScopedEnvironment {
 public:

@@ -2,8 +2,10 @@
 // would: by place. Each object's virtual table is read as an array of
 // function addresses and place k is called with the object as first
 // argument, which is how a member function is called on 64-bit Linux and
-// Windows. The interfaces' C++ names are used only to say what each place
-// must answer.
+// Windows. Every place is called: the 27 of the calculation object and the 24
+// of the information object; a place that gives a text by value is called as
+// GCC passes the result, the one part that stays the compiler's own. The
+// interfaces' C++ names are used only to say what each place must answer.
 //
 // Usage: dd_places [MODULE]   (default: the module beside this program)
 // Prints one line per place that answers wrongly; exit status 1 then.
@@ -35,6 +37,11 @@ using Validity = bool (*)(void* object, std::int32_t context, CDDObject* item);
 using Execute = std::int32_t (*)(void* object, std::int32_t context, CDDObject* method, std::int32_t argument,
                                  bool noAbort);
 using Number = std::int32_t (*)(void* object);
+// A text comes back by value: the caller passes where it goes, and GCC
+// passes that before the object, for a member as for a plain function.
+using Text = CStrPP (*)(void* object);
+using NumberedText = CStrPP (*)(void* object, std::int32_t n);
+using KeyedText = CStrPP (*)(void* object, const CStrPP& key);
 
 // Entry k of the object's virtual table.
 template <class Function>
@@ -208,8 +215,7 @@ void checkInformationObject(const ddhost::LoadedModule& module) {
     ModuleInformation* const info = held.get();
     check(info != nullptr, "GetInformation gave no object");
     if (!info) return;
-    // The places that give a number; those that give a text return it by
-    // value, which compilers pass differently.
+    // The places that give a number.
     using Named = std::int32_t (ModuleInformation::*)() const;
     const std::pair<int, Named> numbers[] = {
         {1, &ModuleInformation::infoNumber01}, {2, &ModuleInformation::manufacturerId},
@@ -223,6 +229,29 @@ void checkInformationObject(const ddhost::LoadedModule& module) {
         check(answer == expected, "information " + placeName(k) + " gave " + std::to_string(answer) + ", not " +
                                       std::to_string(expected));
     }
+    // The places that give a text, called as this compiler passes a result
+    // by value; a host built with another compiler passes it otherwise (see
+    // attribute_calculation.h).
+    const auto checkText = [](int k, const CStrPP& answer, const CStrPP& expected) {
+        check(answer.str() == expected.str(),
+              "information " + placeName(k) + " gave \"" + answer.str() + "\", not \"" + expected.str() + "\"");
+    };
+    using NamedText = CStrPP (ModuleInformation::*)() const;
+    const std::pair<int, NamedText> texts[] = {
+        {5, &ModuleInformation::manufacturerName},   {9, &ModuleInformation::deviceTypeText},
+        {10, &ModuleInformation::descriptionText},   {12, &ModuleInformation::documentationFile},
+        {14, &ModuleInformation::keyList},           {17, &ModuleInformation::modulePathWithoutExtension},
+        {18, &ModuleInformation::modulePath},        {19, &ModuleInformation::versionCaption},
+        {20, &ModuleInformation::moduleVersion},     {21, &ModuleInformation::versionText},
+        {22, &ModuleInformation::technicalDescription}, {23, &ModuleInformation::buildDate},
+    };
+    for (const auto& [k, named] : texts) checkText(k, place<Text>(info, k)(info), (info->*named)());
+    // The host's online root menu and the tag's variable: texts of their own.
+    checkText(13, place<NumberedText>(info, 13)(info, 2), info->standardMenuName(2));
+    checkText(16, place<NumberedText>(info, 16)(info, 2), info->specialItemName(2));
+    const CStrPP key("Description");
+    checkText(15, place<KeyedText>(info, 15)(info, key), info->lookupKey(key));
+
     held.release();  // place 0 releases it now
     void* const address = place<Destroy>(info, 0)(info, kReleaseMemory);
     check(address == info, "information place 0 did not return the object's address");

@@ -1,8 +1,8 @@
 // Rewrites the behaviour record from the module as it is built:
 //
-//   build/bin/dd_record tests/golden
+//   build/bin/dd_record tests/record/golden
 //
-// It reads the current values from tests/golden/values.txt, writes every
+// It reads the current values from tests/record/golden/values.txt, writes every
 // other file there anew, and removes a record file that the record no longer
 // has. Read the diff line by line against the change you meant before
 // committing it.

@@ -1,6 +1,6 @@
 // The behaviour record: everything the module shows a host, written as plain
 // text, one file per subsystem, sorted by item id. One test compares the
-// module with the reviewed copy in tests/golden/; dd_record rewrites it.
+// module with the reviewed copy in tests/record/golden/; dd_record rewrites it.
 //
 // For every item: the calls its attribute function makes on the object model
 // and the host (the reference host's journal) and its validity answer, under
