@@ -252,9 +252,48 @@ TEST(DdhostRun, NamedParameterReachesTheMethod) {
     expectRunFrame(ddhost({"run", "method_set_tab_entry", "--param", "3"}), "bindRun(0,592 method_set_tab_entry,0)");
 }
 
-std::vector<char> bytesOf(const std::string& path);
-void writeFile(const std::string& path, const std::vector<char>& bytes);
-ElfW(Dyn)& dynamicEntry(std::vector<char>& bytes, ElfW(Sxword) tag);
+std::vector<char> bytesOf(const std::string& path) {
+    const std::string text = fileText(path);
+    return std::vector<char>(text.begin(), text.end());
+}
+
+void writeFile(const std::string& path, const std::vector<char>& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The program headers of one type, inside the file's bytes.
+std::vector<ElfW(Phdr)*> segmentsOfType(std::vector<char>& bytes, ElfW(Word) type) {
+    const auto* header = reinterpret_cast<const ElfW(Ehdr)*>(bytes.data());
+    std::vector<ElfW(Phdr)*> segments;
+    for (int k = 0; k < header->e_phnum; ++k) {
+        auto* segment = reinterpret_cast<ElfW(Phdr)*>(bytes.data() + header->e_phoff + k * sizeof(ElfW(Phdr)));
+        if (segment->p_type == type) segments.push_back(segment);
+    }
+    return segments;
+}
+
+int segmentIndex(std::vector<char>& bytes, ElfW(Word) type) {
+    const auto* header = reinterpret_cast<const ElfW(Ehdr)*>(bytes.data());
+    return static_cast<int>((reinterpret_cast<char*>(segmentsOfType(bytes, type).at(0)) - bytes.data() -
+                             static_cast<std::ptrdiff_t>(header->e_phoff)) / sizeof(ElfW(Phdr)));
+}
+
+// The bytes at an address of the loaded module.
+char* atAddress(std::vector<char>& bytes, ElfW(Addr) address) {
+    for (const ElfW(Phdr)* s : segmentsOfType(bytes, PT_LOAD))
+        if (address >= s->p_vaddr && address - s->p_vaddr < s->p_filesz)
+            return &bytes.at(s->p_offset + address - s->p_vaddr);
+    throw std::runtime_error("no loadable segment holds the address");
+}
+
+// The first dynamic entry of a tag, inside the file's bytes.
+ElfW(Dyn)& dynamicEntry(std::vector<char>& bytes, ElfW(Sxword) tag) {
+    const ElfW(Phdr)* dynamic = segmentsOfType(bytes, PT_DYNAMIC).at(0);
+    auto* entries = reinterpret_cast<ElfW(Dyn)*>(bytes.data() + dynamic->p_offset);
+    for (std::size_t k = 0; k < dynamic->p_filesz / sizeof(ElfW(Dyn)); ++k)
+        if (entries[k].d_tag == tag) return entries[k];
+    throw std::runtime_error("the module has no dynamic entry " + std::to_string(tag));
+}
 
 // Bad input is exit status 2; output that does not reach its file is 1.
 TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
@@ -415,49 +454,6 @@ TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
         EXPECT_EQ(o.out, r.out);
         EXPECT_EQ(o.err, r.err);
     }
-}
-
-std::vector<char> bytesOf(const std::string& path) {
-    const std::string text = fileText(path);
-    return std::vector<char>(text.begin(), text.end());
-}
-
-void writeFile(const std::string& path, const std::vector<char>& bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The program headers of one type, inside the file's bytes.
-std::vector<ElfW(Phdr)*> segmentsOfType(std::vector<char>& bytes, ElfW(Word) type) {
-    const auto* header = reinterpret_cast<const ElfW(Ehdr)*>(bytes.data());
-    std::vector<ElfW(Phdr)*> segments;
-    for (int k = 0; k < header->e_phnum; ++k) {
-        auto* segment = reinterpret_cast<ElfW(Phdr)*>(bytes.data() + header->e_phoff + k * sizeof(ElfW(Phdr)));
-        if (segment->p_type == type) segments.push_back(segment);
-    }
-    return segments;
-}
-
-int segmentIndex(std::vector<char>& bytes, ElfW(Word) type) {
-    const auto* header = reinterpret_cast<const ElfW(Ehdr)*>(bytes.data());
-    return static_cast<int>((reinterpret_cast<char*>(segmentsOfType(bytes, type).at(0)) - bytes.data() -
-                             static_cast<std::ptrdiff_t>(header->e_phoff)) / sizeof(ElfW(Phdr)));
-}
-
-// The bytes at an address of the loaded module.
-char* atAddress(std::vector<char>& bytes, ElfW(Addr) address) {
-    for (const ElfW(Phdr)* s : segmentsOfType(bytes, PT_LOAD))
-        if (address >= s->p_vaddr && address - s->p_vaddr < s->p_filesz)
-            return &bytes.at(s->p_offset + address - s->p_vaddr);
-    throw std::runtime_error("no loadable segment holds the address");
-}
-
-// The first dynamic entry of a tag, inside the file's bytes.
-ElfW(Dyn)& dynamicEntry(std::vector<char>& bytes, ElfW(Sxword) tag) {
-    const ElfW(Phdr)* dynamic = segmentsOfType(bytes, PT_DYNAMIC).at(0);
-    auto* entries = reinterpret_cast<ElfW(Dyn)*>(bytes.data() + dynamic->p_offset);
-    for (std::size_t k = 0; k < dynamic->p_filesz / sizeof(ElfW(Dyn)); ++k)
-        if (entries[k].d_tag == tag) return entries[k];
-    throw std::runtime_error("the module has no dynamic entry " + std::to_string(tag));
 }
 
 // A tag in the range of the operating system's own, which the loader passes over.
