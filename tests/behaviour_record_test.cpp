@@ -62,12 +62,7 @@ std::string differences(const std::string& file, const std::string& recorded, co
 // whole with diff.
 void writeMadeRecord(const std::filesystem::path& folder, const std::map<std::string, std::string>& made) {
     std::filesystem::create_directories(folder);
-    std::set<std::string> written;
-    for (const auto& [file, text] : made) {
-        std::ofstream(folder / file, std::ios::binary | std::ios::trunc) << text;
-        written.insert(file);
-    }
-    ddrecord::removeOtherRecordFiles(folder.string(), written);
+    ddrecord::writeRecord(folder.string(), made);
     std::filesystem::copy_file(std::filesystem::path(DD_RECORD_DIR) / ddrecord::kValuesFile,
                                folder / ddrecord::kValuesFile, std::filesystem::copy_options::overwrite_existing);
 }
@@ -102,7 +97,7 @@ TEST(BehaviourRecord, RewritingRemovesOnlyFilesOfAnEarlierRecord) {
     TempDirectory folder;
     const std::string mark = ddrecord::kRecordMark;
     const std::map<std::string, std::string> files = {
-        {"physical.txt", mark + ": written now\n"},     // written by this record
+        {"physical.txt", mark + ": written before\n"},  // written by this record too
         {"gone.txt", mark + ": an earlier subsystem\n"}, // an earlier record's
         {"values.txt", "start\n"},
         {"notes.txt", "# Behaviour\n"},
@@ -110,7 +105,9 @@ TEST(BehaviourRecord, RewritingRemovesOnlyFilesOfAnEarlierRecord) {
     };
     for (const auto& [name, text] : files) std::ofstream(folder.path() + "/" + name) << text;
     std::filesystem::create_directory(folder.path() + "/sub.txt");
-    EXPECT_EQ(ddrecord::removeOtherRecordFiles(folder.path(), {"physical.txt"}), std::vector<std::string>{"gone.txt"});
+    const std::string madeNow = mark + ": made now\n";
+    EXPECT_EQ(ddrecord::writeRecord(folder.path(), {{"physical.txt", madeNow}}), std::vector<std::string>{"gone.txt"});
+    EXPECT_EQ(fileText(folder.path() + "/physical.txt"), madeNow);
     std::set<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         left.insert(entry.path().filename().string());

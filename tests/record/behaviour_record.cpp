@@ -610,12 +610,18 @@ ValueSets parseValueSets(const std::string& text) {
     return sets;
 }
 
-std::vector<std::string> removeOtherRecordFiles(const std::string& folder, const std::set<std::string>& written) {
+std::vector<std::string> writeRecord(const std::string& folder, const std::map<std::string, std::string>& files) {
+    for (const auto& [name, text] : files) {
+        std::ofstream out(folder + "/" + name, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) throw std::runtime_error(folder + "/" + name + " cannot be written");
+    }
     const std::string mark = kRecordMark;
     std::vector<std::string> removed;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() || written.count(name)) continue;
+        if (!entry.is_regular_file() || files.count(name)) continue;
         std::string head(mark.size(), '\0');
         std::ifstream file(entry.path(), std::ios::binary);
         if (!file.read(head.data(), static_cast<std::streamsize>(head.size())) || head != mark) continue;

@@ -13,7 +13,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -48,10 +47,11 @@ ValueSets parseValueSets(const std::string& text);
 // The record's files (name -> text) as the module at modulePath answers.
 std::map<std::string, std::string> makeRecord(const std::string& modulePath, const ValueSets& sets);
 
-// Removes the files in folder that an earlier record wrote (they begin with
-// kRecordMark) and that are not named in written: a file the record no longer
-// has would otherwise stay and fail the comparison. Gives their names.
-std::vector<std::string> removeOtherRecordFiles(const std::string& folder, const std::set<std::string>& written);
+// Writes the record's files into folder, and removes the files there that an
+// earlier record wrote (they begin with kRecordMark) and this one does not: a
+// file the record no longer has would otherwise stay and fail the
+// comparison. Gives the names removed; throws when a file cannot be written.
+std::vector<std::string> writeRecord(const std::string& folder, const std::map<std::string, std::string>& files);
 
 // The values file, which the record reads; every file the record writes
 // begins with kRecordMark.

@@ -9,9 +9,10 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <map>
 #include <sstream>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "behaviour_record.h"
 #include "loaded_module.h"
@@ -33,17 +34,11 @@ int main(int argc, char** argv) {
         if (!in) throw std::runtime_error(folder + "/" + ddrecord::kValuesFile + " cannot be read");
         std::ostringstream values;
         values << in.rdbuf();
-        std::set<std::string> written;
-        for (const auto& [name, text] : ddrecord::makeRecord(module, ddrecord::parseValueSets(values.str()))) {
-            std::ofstream out(folder + "/" + name, std::ios::binary | std::ios::trunc);
-            out << text;
-            out.close();
-            if (!out) throw std::runtime_error(folder + "/" + name + " cannot be written");
-            std::printf("%s/%s\n", folder.c_str(), name.c_str());
-            written.insert(name);
-        }
-        for (const std::string& name : ddrecord::removeOtherRecordFiles(folder, written))
-            std::printf("%s/%s removed\n", folder.c_str(), name.c_str());
+        const std::map<std::string, std::string> files =
+            ddrecord::makeRecord(module, ddrecord::parseValueSets(values.str()));
+        const std::vector<std::string> removed = ddrecord::writeRecord(folder, files);
+        for (const auto& file : files) std::printf("%s/%s\n", folder.c_str(), file.first.c_str());
+        for (const std::string& name : removed) std::printf("%s/%s removed\n", folder.c_str(), name.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "dd_record: %s\n", e.what());
         return 1;
