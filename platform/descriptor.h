@@ -30,6 +30,9 @@ public:
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
 
+    // Gives up ownership: the caller closes what it gets.
+    int release() { return std::exchange(fd_, -1); }
+
     // Closes the descriptor held, if any, and takes fd.
     void reset(int fd = -1) {
         if (fd_ >= 0) ::close(fd_);

@@ -41,7 +41,7 @@ public:
 class Registry {
 public:
     using Key = std::uintptr_t;  // 0 is no key
-    enum class Status { ok, notFound, failed };
+    enum class [[nodiscard]] Status { ok, notFound, failed };
     enum class ValueType { text, number32 };  // REG_SZ, REG_DWORD
 
     virtual ~Registry() = default;

@@ -1,5 +1,6 @@
 // The registry on POSIX systems, kept as files under one root directory:
 //
+//   <root>/registry.lock                             the writers' lock
 //   <root>/HKEY_LOCAL_MACHINE/<key>/<sub key>/...   one directory per key
 //   <key directory>/@<value name>                    one file per value
 //
@@ -8,27 +9,24 @@
 // and the characters that a file name cannot carry or that this layout
 // reserves are written as %XX, so that a name such as "A / B...C" stays one
 // directory inside the root. A value file holds its type on the first line
-// ("REG_SZ" or "REG_DWORD") and then the value's bytes as given; it is
-// written to a temporary file (".value-XXXXXX") that is renamed over the old
-// one, so a value is never seen half written. A key is deleted by renaming it
-// into a hidden ".deleted-XXXXXX/key" beside it and then removing that. Names
+// ("REG_SZ" or "REG_DWORD") and then the value's bytes as given. Names
 // beginning with "." are this layout's own and are never a key or a value.
+//
+// One change at a time: making a key, writing a value and deleting a key
+// each hold an exclusive flock on the lock file, waiting for it a bounded
+// time and failing after that; opening a key takes no lock. The lock file is
+// opened for writing, so that over NFS every machine sees the lock, and a
+// user who may not change the registry cannot open it to hold others up.
+// The holder is the only writer, so a hidden entry it meets in a directory
+// it changes is a killed writer's leftover, removed then. A value is written
+// to a hidden temporary file and renamed over the old one, and a key is
+// renamed into a hidden directory before it is removed, so that a reader
+// sees a value or a key whole or not at all. After each change the directory
+// it changed is synced, so that an answered change survives a power failure.
 //
 // Nothing inside the hive follows a symbolic link: a link at a key's place is
 // refused, one at a value's place is replaced by the rename. The root itself
 // may be a link; it is the user's setting.
-//
-// Several processes may use one registry at once, from other pid namespaces
-// too, so they agree through flock locks, never through process ids:
-// - a value is written under a shared lock on its key's directory, a key is
-//   made under an exclusive lock on the directory it is made in, and deleted
-//   under a shared lock on its parent and an exclusive one on itself: a key
-//   never moves away while a value or a key is being put into it;
-// - a temporary file or a ".deleted-" directory is locked exclusively by its
-//   maker until it is gone. One that a killed process left is unlocked; the
-//   next value written, key made or key deleted in that directory removes it.
-// Over NFS a lock on a directory is seen only on its own machine; a
-// temporary's lock, taken on a file open for writing, on every machine.
 #if !defined(_WIN32)
 
 #include <dirent.h>
@@ -37,17 +35,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "descriptor.h"
 #include "platform.h"
 #include "posix_files.h"
 #include "registry_root.h"
@@ -61,11 +62,14 @@ bool isDirectory(const std::string& path) {
 
 namespace {
 
+using Status = Registry::Status;
+
 constexpr const char* kLocalMachine = "HKEY_LOCAL_MACHINE";
-constexpr const char* kTemporaryPrefix = ".value-";
-constexpr const char* kDeletedPrefix = ".deleted-";
-// How often a step that another process got in the way of is tried anew.
-constexpr int kAttempts = 16;
+// A value being written, and a key being deleted; with one writer at a time
+// one name of each is enough.
+constexpr const char* kTemporaryName = ".value-new";
+constexpr const char* kDeletedName = ".deleted-key";
+constexpr const char* kLeftoverPrefixes[] = {".value-", ".deleted-"};
 
 bool reserved(unsigned char c, bool first) {
     return c < 0x20 || c == 0x7F || c == '/' || c == '%' || c == '@' || (first && c == '.');
@@ -87,24 +91,155 @@ std::string encode(const std::string& name) {
     return out;
 }
 
-// A key name as its directory name; false for a name that cannot be a key.
-bool keyDirectoryName(const std::string& name, std::string& directoryName) {
-    if (name.empty() || name == "." || name == "..") return false;
-    directoryName = encode(name);
-    return true;
-}
-
 // The directory names of a backslash-separated key path, every one checked
 // before anything is made; false when a name cannot be a key.
-bool keyDirectoryNames(const std::string& subKey, std::vector<std::string>& names) {
-    for (std::size_t start = 0; !subKey.empty();) {
-        const std::size_t end = subKey.find('\\', start);
-        names.emplace_back();
-        if (!keyDirectoryName(subKey.substr(start, end - start), names.back())) return false;
+bool keyDirectoryNames(const char* subKey, std::vector<std::string>& names) {
+    if (subKey == nullptr) return false;
+    const std::string path = subKey;
+    for (std::size_t start = 0; !path.empty();) {
+        const std::size_t end = path.find('\\', start);
+        const std::string name = path.substr(start, end - start);
+        if (name.empty() || name == "." || name == "..") return false;
+        names.push_back(encode(name));
         if (end == std::string::npos) break;
         start = end + 1;
     }
     return true;
+}
+
+// A system call's failure: notFound only where the entry looked for is not
+// there.
+Status failure(int error) { return error == ENOENT ? Status::notFound : Status::failed; }
+
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+// An entry's name that is a value, or this layout's own: never a sub key.
+bool keyName(const std::string& name) { return name[0] != '.' && name[0] != '@'; }
+
+Status openRoot(const std::string& root, Descriptor& folder) {
+    folder.reset(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder ? Status::ok : failure(errno);
+}
+
+// A directory inside the hive, never reached through a link.
+Status openChild(int parent, const std::string& name, Descriptor& child) {
+    child.reset(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return child ? Status::ok : failure(errno);
+}
+
+// Syncs a directory after an entry in it was made, renamed or removed. A
+// file system that cannot sync a directory answers EINVAL: nothing to do.
+Status syncFolder(int folder) {
+    return ::fsync(folder) == 0 || errno == EINVAL ? Status::ok : Status::failed;
+}
+
+Status identityOf(int fd, Directories::Identity& identity) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return Status::failed;
+    identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    return Status::ok;
+}
+
+// The names in an open directory but "." and "..".
+Status listEntries(int folder, std::vector<std::string>& names) {
+    // A descriptor of its own: duplicates share one read position.
+    Descriptor own(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!own) return Status::failed;
+    DIR* listing = ::fdopendir(own.get());
+    if (listing == nullptr) return Status::failed;
+    own.release();  // closed with the listing
+    errno = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    const bool complete = errno == 0;
+    return ::closedir(listing) == 0 && complete ? Status::ok : Status::failed;
+}
+
+// The stored name of the sub key name in folder: an entry of exactly that
+// spelling wins, otherwise the first equal but for ASCII letter case, as in
+// the system registry. A link at a key's place is refused.
+Status findSubKey(int folder, const std::string& name, std::string& stored) {
+    std::vector<std::string> names;
+    if (listEntries(folder, names) != Status::ok) return Status::failed;
+    Status found = Status::notFound;
+    for (const std::string& entry : names) {
+        const bool exact = entry == name;
+        if (!exact && (found == Status::ok || !equalIgnoringCase(name, entry.c_str()))) continue;
+        struct stat info {};
+        if (::fstatat(folder, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return Status::failed;
+        if (S_ISLNK(info.st_mode)) return Status::failed;
+        if (!S_ISDIR(info.st_mode)) continue;
+        stored = entry;
+        found = Status::ok;
+        if (exact) break;
+    }
+    return found;
+}
+
+// Opens the sub key name of folder in place of folder.
+Status openSubKey(Descriptor& folder, const std::string& name, std::string& stored) {
+    Status status = findSubKey(folder.get(), name, stored);
+    Descriptor child;
+    if (status == Status::ok) status = openChild(folder.get(), stored, child);
+    if (status == Status::ok) folder = std::move(child);
+    return status;
+}
+
+// Opens the sub key name of folder in place of folder, making it when it is
+// not there. Only the lock holder may call this.
+Status openOrMakeSubKey(Descriptor& folder, const std::string& name, std::string& stored) {
+    Status status = findSubKey(folder.get(), name, stored);
+    if (status == Status::notFound) {
+        stored = name;
+        if (::mkdirat(folder.get(), name.c_str(), 0755) != 0) return Status::failed;
+        status = syncFolder(folder.get());
+    }
+    Descriptor child;
+    if (status == Status::ok) status = openChild(folder.get(), stored, child);
+    if (status == Status::ok) folder = std::move(child);
+    return status;
+}
+
+// Removes name from folder, a directory with everything in it; a link is
+// removed, never followed.
+Status removeTree(int folder, const std::string& name) {
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return Status::failed;
+    if (!S_ISDIR(info.st_mode)) return ::unlinkat(folder, name.c_str(), 0) == 0 ? Status::ok : Status::failed;
+    Descriptor inner;
+    std::vector<std::string> names;
+    if (openChild(folder, name, inner) != Status::ok || listEntries(inner.get(), names) != Status::ok)
+        return Status::failed;
+    for (const std::string& entry : names)
+        if (removeTree(inner.get(), entry) != Status::ok) return Status::failed;
+    return ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 ? Status::ok : Status::failed;
+}
+
+// Removes what writers killed while changing folder left in it. Only the lock
+// holder may call this: no one else is writing.
+Status removeLeftovers(int folder) {
+    std::vector<std::string> names;
+    if (listEntries(folder, names) != Status::ok) return Status::failed;
+    for (const std::string& name : names)
+        for (const char* prefix : kLeftoverPrefixes)
+            if (startsWith(name, prefix) && removeTree(folder, name) != Status::ok) return Status::failed;
+    return Status::ok;
+}
+
+// Whether the key open at folder has keys of its own.
+Status hasSubKeys(int folder, bool& any) {
+    std::vector<std::string> names;
+    if (listEntries(folder, names) != Status::ok) return Status::failed;
+    any = false;
+    for (const std::string& name : names) {
+        struct stat info {};
+        if (!keyName(name)) continue;
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return Status::failed;
+        any = any || S_ISDIR(info.st_mode);
+    }
+    return Status::ok;
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -120,221 +255,48 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-// An open file or directory, closed with its owner (which drops its locks).
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        if (this != &other) {
-            if (fd_ >= 0) ::close(fd_);
-            fd_ = std::exchange(other.fd_, -1);
-        }
-        return *this;
+// Writes the value file name in folder whole, through a temporary renamed
+// over it, and syncs both. The file gets the mode of any new file, so that
+// it can be read wherever its key can.
+Status writeValueFile(int folder, const std::string& name, const std::string& header, const unsigned char* data,
+                      std::uint32_t size) {
+    Descriptor file(::openat(folder, kTemporaryName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file) return Status::failed;
+    const bool written = writeAll(file.get(), header.data(), header.size()) &&
+                         writeAll(file.get(), reinterpret_cast<const char*>(data), size) && ::fsync(file.get()) == 0;
+    const int fd = file.release();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::renameat(folder, kTemporaryName, folder, name.c_str()) != 0) {
+        ::unlinkat(folder, kTemporaryName, 0);
+        return Status::failed;
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
+    return syncFolder(folder);
+}
 
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
+// The writers' lock, held from take() until the object is gone. A writer
+// polls for it without blocking and gives up after kRegistryLockWait, so
+// that a stopped or hung writer makes the others fail, never wait for ever.
+class WriterLock {
+public:
+    Status take(const std::string& root) {
+        std::error_code error;
+        std::filesystem::create_directories(root, error);
+        if (error) return Status::failed;
+        file_.reset(::open(registryLockFile(root).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (!file_) return Status::failed;
+        const auto deadline = std::chrono::steady_clock::now() + kRegistryLockWait;
+        auto pause = std::chrono::milliseconds(1);
+        for (;;) {
+            if (::flock(file_.get(), LOCK_EX | LOCK_NB) == 0) return Status::ok;
+            if (errno != EWOULDBLOCK && errno != EINTR) return Status::failed;
+            if (std::chrono::steady_clock::now() >= deadline) return Status::failed;
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(20));
+        }
+    }
 
 private:
-    int fd_ = -1;
-};
-
-// A directory inside the hive, never reached through a link.
-int openDirectory(int parent, const std::string& name) {
-    return ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
-
-// Waits for a lock. A file system without flock answers at once with an
-// error: there the work goes on unguarded, and no cleaner removes anything,
-// since it cannot take a lock either.
-void hold(int fd, int operation) {
-    while (::flock(fd, operation) != 0 && errno == EINTR) {
-    }
-}
-
-// A lock held for a scope, on a descriptor that outlives it. (A lock meant
-// to last as long as its descriptor needs none: closing ends it.)
-class Held {
-public:
-    Held(int fd, int operation) : fd_(fd) { hold(fd, operation); }
-    ~Held() { ::flock(fd_, LOCK_UN); }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-
-private:
-    int fd_;
-};
-
-Directories::Identity identityOf(int fd) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return {};
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
-}
-
-// Whether what entry was opened as is still linked in directory under name:
-// what a process that lost a race finds moved away or removed.
-bool inPlace(int directory, const std::string& name, int entry) {
-    struct stat opened {}, named {};
-    return ::fstat(entry, &opened) == 0 && opened.st_nlink > 0 &&
-           ::fstatat(directory, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
-}
-
-// The names in an open directory but "." and "..".
-bool entryNames(int directory, std::vector<std::string>& names) {
-    // A descriptor of its own: duplicates share one read position.
-    const int own = ::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (own < 0) return false;
-    DIR* dir = ::fdopendir(own);
-    if (dir == nullptr) {
-        ::close(own);
-        return false;
-    }
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-    }
-    const bool complete = errno == 0;
-    ::closedir(dir);
-    return complete;
-}
-
-enum class Found { none, key, link };
-
-// Searches directory for the key directory name: an entry of exactly that
-// spelling wins, otherwise the first equal but for ASCII letter case, as in
-// the system registry. A link at a key's place is found as such, to be
-// refused.
-Found findKey(int directory, const std::string& name, std::string& storedName) {
-    std::vector<std::string> names;
-    entryNames(directory, names);
-    Found found = Found::none;
-    for (const std::string& entry : names) {
-        const bool exact = entry == name;
-        if (!exact && (found != Found::none || !equalIgnoringCase(name, entry.c_str()))) continue;
-        struct stat info {};
-        if (::fstatat(directory, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode)) continue;
-        storedName = entry;
-        found = S_ISLNK(info.st_mode) ? Found::link : Found::key;
-        if (exact) break;
-    }
-    return found;
-}
-
-// Whether the key has keys of its own; false when it cannot be read.
-bool readSubKeys(int key, bool& any) {
-    std::vector<std::string> names;
-    if (!entryNames(key, names)) return false;
-    any = false;
-    for (const std::string& name : names) {
-        struct stat info {};
-        if (name[0] != '.' && ::fstatat(key, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode))
-            any = true;
-    }
-    return true;
-}
-
-// Removes name from directory, a directory with everything in it; a link is
-// removed, never followed.
-void removeTree(int directory, const std::string& name) {
-    if (::unlinkat(directory, name.c_str(), 0) == 0) return;
-    const Descriptor inner(openDirectory(directory, name));
-    std::vector<std::string> names;
-    if (!inner || !entryNames(inner.get(), names)) return;
-    for (const std::string& entry : names) removeTree(inner.get(), entry);
-    ::unlinkat(directory, name.c_str(), AT_REMOVEDIR);
-}
-
-bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-// A process killed while writing a value or deleting a key leaves its
-// temporary or its ".deleted-" directory behind, unlocked. One whose lock can
-// be taken now is used by no one: it is removed while the lock is held, so
-// that its maker, should it be one just made, sees that and makes another.
-void removeLeftovers(int directory) {
-    std::vector<std::string> names;
-    entryNames(directory, names);
-    for (const std::string& name : names) {
-        const bool deleted = startsWith(name, kDeletedPrefix);
-        if (!deleted && !startsWith(name, kTemporaryPrefix)) continue;
-        // Over NFS an exclusive lock wants a file open for writing.
-        const int access = deleted ? O_RDONLY | O_DIRECTORY : O_RDWR;
-        const Descriptor entry(::openat(directory, name.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (entry && ::flock(entry.get(), LOCK_EX | LOCK_NB) == 0 && inPlace(directory, name, entry.get()))
-            removeTree(directory, name);
-    }
-}
-
-// Six characters for a hidden entry's name. An entry of that name already
-// there is never taken over (O_EXCL, mkdir): a clash costs one more try.
-std::string randomSuffix() {
-    static std::atomic<std::uint64_t> drawn{0};
-    std::uint64_t x = drawn.fetch_add(1) + (static_cast<std::uint64_t>(::getpid()) << 32) +
-                      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;  // the mixing of splitmix64
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    x ^= x >> 31;
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string suffix;
-    for (int i = 0; i < 6; ++i, x /= 62) suffix += letters[x % 62];
-    return suffix;
-}
-
-enum class EntryType { file, directory };
-
-// A new hidden entry in directory, locked exclusively while entry stays open.
-// A cleaner may lock and remove an entry just made before its maker locks it:
-// the maker confirms after locking that its entry is still in place, and
-// else makes another.
-bool makeLocked(int directory, const char* prefix, EntryType type, std::string& name, Descriptor& entry) {
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        name = prefix + randomSuffix();
-        const char* path = name.c_str();
-        Descriptor made(type == EntryType::file
-                            ? ::openat(directory, path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)
-                            : (::mkdirat(directory, path, 0700) == 0 ? openDirectory(directory, name) : -1));
-        if (!made) {
-            if (errno == EEXIST || errno == ENOENT) continue;
-            return false;
-        }
-        hold(made.get(), LOCK_EX);
-        if (inPlace(directory, name, made.get())) {
-            entry = std::move(made);
-            return true;
-        }
-    }
-    return false;
-}
-
-// What a walk does where a key is not there.
-enum class Missing { notFound, make };
-
-// An open key directory, with the directory it was found in and its name
-// there, to confirm that it is still in place.
-struct Place {
-    Descriptor parent, directory;
-    std::string name;
-
-    bool inPlace() const { return platform::inPlace(parent.get(), name, directory.get()); }
-
-    // One directory further down, never through a link.
-    Registry::Status descend(const std::string& child) {
-        Descriptor opened(openDirectory(directory.get(), child));
-        if (!opened) return errno == ENOENT ? Registry::Status::notFound : Registry::Status::failed;
-        parent = std::move(directory);
-        directory = std::move(opened);
-        name = child;
-        return Registry::Status::ok;
-    }
+    Descriptor file_;  // closing it lets the lock go
 };
 
 class FileRegistry final : public Registry {
@@ -345,76 +307,86 @@ public:
         root = 0;
         const std::string base = registryRoot().folder;
         if (base.empty()) return Status::failed;
-        const std::string hive = base + "/" + kLocalMachine;
         struct stat info {};
+        const std::string hive = base + "/" + kLocalMachine;
         if (::lstat(hive.c_str(), &info) == 0 ? !S_ISDIR(info.st_mode) : errno != ENOENT) return Status::failed;
-        root = remember({base, {}, {}});
+        root = remember({base, {}, nullptr});
         return Status::ok;
     }
 
     Status createKey(Key parent, const char* subKey, Key& key) override {
-        return openKey(parent, subKey, Missing::make, key);
+        key = 0;
+        OpenKey from;
+        std::vector<std::string> names;
+        if (!lookup(parent, from) || !keyDirectoryNames(subKey, names)) return Status::failed;
+        WriterLock lock;
+        Descriptor folder;
+        Status status = lock.take(from.root);
+        if (status == Status::ok) status = openForChange(from, true, folder);
+        std::vector<std::string> stored = from.names;
+        for (std::size_t k = 0; status == Status::ok && k < names.size(); ++k) {
+            stored.emplace_back();
+            if (removeLeftovers(folder.get()) != Status::ok) return Status::failed;
+            status = openOrMakeSubKey(folder, names[k], stored.back());
+        }
+        if (status != Status::ok) return Status::failed;
+        key = remember({from.root, stored, std::make_shared<Descriptor>(std::move(folder))});
+        return Status::ok;
     }
 
     Status openKey(Key parent, const char* subKey, Key& key) override {
-        return openKey(parent, subKey, Missing::notFound, key);
+        key = 0;
+        OpenKey from;
+        std::vector<std::string> names;
+        if (!lookup(parent, from) || !keyDirectoryNames(subKey, names)) return Status::failed;
+        Descriptor folder;
+        Status status = from.folder ? openChild(from.folder->get(), ".", folder) : openHive(from.root, folder);
+        std::vector<std::string> stored = from.names;
+        for (std::size_t k = 0; status == Status::ok && k < names.size(); ++k) {
+            stored.emplace_back();
+            status = openSubKey(folder, names[k], stored.back());
+        }
+        if (status == Status::ok) key = remember({from.root, stored, std::make_shared<Descriptor>(std::move(folder))});
+        return status;
     }
 
     Status setValue(Key key, const char* name, ValueType type, const unsigned char* data,
                     std::uint32_t size) override {
         OpenKey open;
         if (!lookup(key, open) || (data == nullptr && size != 0)) return Status::failed;
-        Place place;
-        const Status entered = enter(open, {}, place);
-        if (entered != Status::ok) return entered;
-        const int directory = place.directory.get();
-        std::string temporary;
-        Descriptor file;
-        if (!makeLocked(directory, kTemporaryPrefix, EntryType::file, temporary, file)) return Status::failed;
+        WriterLock lock;
+        Descriptor folder;
+        Status status = lock.take(open.root);
+        if (status == Status::ok) status = openForChange(open, false, folder);
+        if (status == Status::ok) status = removeLeftovers(folder.get());
+        if (status != Status::ok) return status;
         const std::string header = type == ValueType::text ? "REG_SZ\n" : "REG_DWORD\n";
-        const std::string target = "@" + encode(name ? name : "");
-        // The temporary stays locked until it is renamed, so that no cleaner takes it.
-        const bool ok = writeAll(file.get(), header.data(), header.size()) &&
-                        writeAll(file.get(), reinterpret_cast<const char*>(data), size) && ::fsync(file.get()) == 0 &&
-                        ::renameat(directory, temporary.c_str(), directory, target.c_str()) == 0;
-        if (!ok) ::unlinkat(directory, temporary.c_str(), 0);
-        return ok ? Status::ok : Status::failed;
+        return writeValueFile(folder.get(), "@" + encode(name ? name : ""), header, data, size);
     }
 
     Status deleteSubKey(Key key, const char* subKey) override {
         OpenKey open;
         std::vector<std::string> names;
-        if (!lookup(key, open) || subKey == nullptr || !keyDirectoryNames(subKey, names) || names.empty())
-            return Status::failed;
-        const std::string name = names.back();
-        names.pop_back();
-        Place parent;
-        const Status entered = enter(open, names, parent);
-        if (entered != Status::ok) return entered;
-        const int directory = parent.directory.get();
-        std::string stored;
-        const Found found = findKey(directory, name, stored);
-        if (found != Found::key) return found == Found::link ? Status::failed : Status::notFound;
-        const Descriptor target(openDirectory(directory, stored));
-        if (!target) return errno == ENOENT ? Status::notFound : Status::failed;
-        // Waits for the values being written into the key. Another deleter
-        // that was first has moved it away: the key is gone either way.
-        hold(target.get(), LOCK_EX);
-        const auto gone = [&] { return !inPlace(directory, stored, target.get()); };
-        if (gone()) return Status::notFound;
-        // A key with sub keys of its own stays, as the system registry has it.
+        if (!lookup(key, open) || !keyDirectoryNames(subKey, names) || names.empty()) return Status::failed;
+        // In a registry never written there is nothing to delete, and no lock
+        // file is left behind.
+        Descriptor hive;
+        if (!open.folder && openHive(open.root, hive) == Status::notFound) return Status::notFound;
+        WriterLock lock;
+        Descriptor parent, target;
+        std::string name;
+        Status status = lock.take(open.root);
+        if (status == Status::ok) status = openForChange(open, false, parent);
+        for (std::size_t k = 0; status == Status::ok && k + 1 < names.size(); ++k)
+            status = openSubKey(parent, names[k], name);
+        if (status == Status::ok) status = findSubKey(parent.get(), names.back(), name);
+        if (status == Status::ok) status = openChild(parent.get(), name, target);
         bool subKeys = false;
-        if (!readSubKeys(target.get(), subKeys)) return gone() ? Status::notFound : Status::failed;
+        if (status == Status::ok) status = hasSubKeys(target.get(), subKeys);
+        if (status != Status::ok) return status;
+        // A key with sub keys of its own stays, as the system registry has it.
         if (subKeys) return Status::failed;
-        // Out of sight in one step, then removed; a removal cut short leaves
-        // only a hidden directory behind, never half a key.
-        std::string trashName;
-        Descriptor trash;
-        if (!makeLocked(directory, kDeletedPrefix, EntryType::directory, trashName, trash)) return Status::failed;
-        const bool moved = ::renameat(directory, stored.c_str(), trash.get(), "key") == 0;
-        const Status status = moved ? Status::ok : gone() ? Status::notFound : Status::failed;
-        removeTree(directory, trashName);
-        return status;
+        return removeKey(parent.get(), name);
     }
 
     void close(Key key) override {
@@ -424,15 +396,15 @@ public:
 
 private:
     struct OpenKey {
-        std::string root;                // as connected; the hive is below it
-        std::vector<std::string> names;  // the key's stored directory names below the hive; none for the hive
-        Directories::Identity identity;  // the key's directory: one deleted and made anew is another key
+        std::string root;                            // as connected; the hive is below it
+        std::vector<std::string> names;              // stored directory names below the hive; none for the hive
+        std::shared_ptr<const Descriptor> folder;    // the key's directory, held open; none for the hive
     };
 
-    Key remember(const OpenKey& open) {
+    Key remember(OpenKey open) {
         std::lock_guard<std::mutex> lock(mutex_);
         const Key key = next_++;
-        open_[key] = open;
+        open_[key] = std::move(open);
         return key;
     }
 
@@ -444,91 +416,57 @@ private:
         return true;
     }
 
-    Status openKey(Key parent, const char* subKey, Missing missing, Key& key) {
-        key = 0;
-        OpenKey open;
-        std::vector<std::string> names;
-        if (!lookup(parent, open) || subKey == nullptr || !keyDirectoryNames(subKey, names)) return Status::failed;
-        // A key on the way that another process deleted meanwhile is made anew.
-        Status status = Status::notFound;
-        for (int attempt = 0; status == Status::notFound && attempt < (missing == Missing::make ? kAttempts : 1);
-             ++attempt) {
-            Place place;
-            std::vector<std::string> stored = open.names;
-            status = walk(open, names, missing, place, stored);
-            if (status == Status::ok) key = remember({open.root, stored, identityOf(place.directory.get())});
-        }
-        return status;
+    static Status openHive(const std::string& root, Descriptor& hive) {
+        Descriptor base;
+        const Status status = openRoot(root, base);
+        return status == Status::ok ? openChild(base.get(), kLocalMachine, hive) : status;
     }
 
-    // Opens an open key's directory from the root down; for the hive, made
-    // first when missing is make. A key deleted since it was opened, maybe
-    // made anew, is not found.
-    static Status reach(const OpenKey& open, Missing missing, Place& place) {
-        const bool makeHive = missing == Missing::make && open.names.empty();
-        if (makeHive) {
-            std::error_code ignored;
-            std::filesystem::create_directories(open.root, ignored);
-        }
-        place.directory = Descriptor(::open(open.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!place.directory) return errno == ENOENT ? Status::notFound : Status::failed;
-        if (makeHive && ::mkdirat(place.directory.get(), kLocalMachine, 0755) != 0 && errno != EEXIST)
+    // The hive, made when it is not there.
+    static Status openOrMakeHive(const std::string& root, Descriptor& hive) {
+        Descriptor base;
+        Status status = openRoot(root, base);
+        if (status != Status::ok) return status;
+        status = openChild(base.get(), kLocalMachine, hive);
+        if (status != Status::notFound) return status;
+        if (::mkdirat(base.get(), kLocalMachine, 0755) != 0 || syncFolder(base.get()) != Status::ok)
             return Status::failed;
-        Status status = place.descend(kLocalMachine);
-        for (auto it = open.names.begin(); status == Status::ok && it != open.names.end(); ++it)
-            status = place.descend(*it);
-        if (status == Status::ok && !open.names.empty() && !(identityOf(place.directory.get()) == open.identity))
-            return Status::notFound;
+        return openChild(base.get(), kLocalMachine, hive);
+    }
+
+    // The open key's directory for a change, reached anew from the root:
+    // failed when the key has been deleted since it was opened, even when a
+    // key of that name has been made again. The handle holds its directory
+    // open, so no other directory can take over its identity.
+    static Status openForChange(const OpenKey& open, bool makeHive, Descriptor& folder) {
+        Status status = makeHive && !open.folder ? openOrMakeHive(open.root, folder) : openHive(open.root, folder);
+        for (std::size_t k = 0; status == Status::ok && k < open.names.size(); ++k) {
+            Descriptor child;
+            status = openChild(folder.get(), open.names[k], child);
+            folder = std::move(child);
+        }
+        if (!open.folder) return status;
+        Directories::Identity held, reached;
+        const bool same = status == Status::ok && identityOf(open.folder->get(), held) == Status::ok &&
+                          identityOf(folder.get(), reached) == Status::ok && held == reached;
+        return same ? Status::ok : Status::failed;
+    }
+
+    // Takes the key name out of parent in one rename, so that a reader sees
+    // it whole or not at all, then removes it. Once the rename is synced the
+    // key is deleted; what the removal cannot take (short of descriptors,
+    // say) stays behind like a killed writer's leftover, for the next writer.
+    static Status removeKey(int parent, const std::string& name) {
+        Descriptor deleted;
+        Status status = removeLeftovers(parent);
+        if (status == Status::ok && ::mkdirat(parent, kDeletedName, 0700) != 0) status = Status::failed;
+        if (status == Status::ok) status = openChild(parent, kDeletedName, deleted);
+        if (status == Status::ok && ::renameat(parent, name.c_str(), deleted.get(), "key") != 0)
+            status = Status::failed;
+        if (status == Status::ok) status = syncFolder(parent);
+        deleted.reset();
+        if (status == Status::ok && removeTree(parent, kDeletedName) == Status::ok) (void)syncFolder(parent);
         return status;
-    }
-
-    // Opens the directory of the key at names below an open key for a change
-    // in it: locked shared, so that no deleter moves it away meanwhile (until
-    // the place is closed), and cleared of leftovers.
-    static Status enter(const OpenKey& open, const std::vector<std::string>& names, Place& place) {
-        std::vector<std::string> stored;
-        const Status reached = walk(open, names, Missing::notFound, place, stored);
-        if (reached != Status::ok) return reached;
-        hold(place.directory.get(), LOCK_SH);
-        if (!place.inPlace()) return Status::notFound;
-        removeLeftovers(place.directory.get());
-        return Status::ok;
-    }
-
-    // Follows the key directory names from an open key, making missing keys
-    // when asked; stored gets the names as found.
-    static Status walk(const OpenKey& open, const std::vector<std::string>& names, Missing missing, Place& place,
-                       std::vector<std::string>& stored) {
-        Status status = reach(open, missing, place);
-        for (auto it = names.begin(); status == Status::ok && it != names.end(); ++it) {
-            std::string found;
-            status = step(place, *it, missing, found);
-            stored.push_back(found);
-        }
-        return status;
-    }
-
-    static Status step(Place& place, const std::string& name, Missing missing, std::string& stored) {
-        Found found = findKey(place.directory.get(), name, stored);
-        if (found == Found::link) return Status::failed;
-        if (found == Found::key) {
-            const Status status = place.descend(stored);
-            if (status != Status::notFound) return status;  // else deleted since the search
-        }
-        if (missing == Missing::notFound) return Status::notFound;
-        // Searched again and made under the lock: two processes making one
-        // key in two letter cases make one key, and no deleter takes the
-        // directory meanwhile.
-        const Held lock(place.directory.get(), LOCK_EX);
-        if (!place.inPlace()) return Status::notFound;
-        found = findKey(place.directory.get(), name, stored);
-        if (found == Found::link) return Status::failed;
-        if (found == Found::none) {
-            removeLeftovers(place.directory.get());
-            stored = name;
-            if (::mkdirat(place.directory.get(), name.c_str(), 0755) != 0) return Status::failed;
-        }
-        return place.descend(stored);
     }
 
     std::mutex mutex_;

@@ -1,10 +1,13 @@
-// Where the file-kept registry of POSIX systems lives. The module reads it
-// to keep its registry there; ddhost reads it to tell a user where to look
-// when a registration fails. One rule for both, so that they never disagree.
+// Where the file-kept registry of POSIX systems lives, and the lock its
+// writers take. The module reads these to keep its registry there; ddhost
+// reads them to tell a user where to look, and whether another process was
+// changing the registry, when a registration fails. One rule for both, so
+// that they never disagree.
 #pragma once
 
 #if !defined(_WIN32)
 
+#include <chrono>
 #include <string>
 
 namespace platform {
@@ -19,6 +22,14 @@ struct RegistryRoot {
 // registry follow the current folder: a relative DD_REGISTRY_ROOT leaves no
 // root, a relative XDG_DATA_HOME or HOME is passed over.
 RegistryRoot registryRoot();
+
+// The file in the root that every change to the registry locks, one change
+// at a time, and how long a change waits for it before it fails.
+std::string registryLockFile(const std::string& folder);
+constexpr std::chrono::seconds kRegistryLockWait{5};
+
+// Whether another process holds the lock of the registry in folder now.
+bool registryBusy(const std::string& folder);
 
 }  // namespace platform
 

@@ -1,6 +1,7 @@
 // The command-line host, run as a process on the built module.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,9 +24,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "descriptor.h"
 #include "loaded_module.h"
 #include "module_file_check.h"
 #include "module_information.h"
+#include "registry_root.h"
 #include "temp_directory.h"
 
 extern char** environ;
@@ -454,6 +457,22 @@ TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
         EXPECT_EQ(o.out, r.out);
         EXPECT_EQ(o.err, r.err);
     }
+}
+
+// A registry whose lock another process holds refuses a registration after
+// a bounded wait, and the failure line says why.
+TEST(DdhostRegistration, ABusyRegistryIsNamedAsSuch) {
+    TempDirectory base;
+    ScopedEnvironment root("DD_REGISTRY_ROOT", base.path().c_str());
+    ASSERT_EQ(ddhost({"register"}).status, 0);
+    const platform::Descriptor held(
+        open(platform::registryLockFile(base.path()).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    ASSERT_TRUE(held);
+    ASSERT_EQ(flock(held.get(), LOCK_EX), 0);
+    const Outcome o = ddhost({"unregister"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "ddhost: failed: DllUnregisterServer returned 0x80040201 (registry: " + base.path() +
+                         ", busy: another process is changing it)\n");
 }
 
 // A tag in the range of the operating system's own, which the loader passes over.

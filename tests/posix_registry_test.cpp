@@ -1,7 +1,12 @@
 // The registry kept as files: where keys and values land, what never leaves
-// the root, and what the system registry refuses.
+// the root, what the system registry refuses, and one writer at a time.
+#include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,7 +22,9 @@
 #include <memory>
 #include <set>
 
+#include "descriptor.h"
 #include "platform.h"
+#include "registry_root.h"
 #include "self_registration.h"
 #include "temp_directory.h"
 
@@ -54,23 +62,9 @@ std::set<std::string> hiddenEntries(const std::string& directory) {
     return hidden;
 }
 
-// An entry locked the way a live writer or deleter holds its own: through
-// another open file description, so this process's registry finds it taken.
-class LockedEntry {
-public:
-    explicit LockedEntry(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY)) {
-        EXPECT_EQ(::flock(fd_, LOCK_EX), 0) << path;
-    }
-    ~LockedEntry() { ::close(fd_); }
-    LockedEntry(const LockedEntry&) = delete;
-    LockedEntry& operator=(const LockedEntry&) = delete;
-
-private:
-    int fd_;
-};
-
 // Runs each job in a process of its own, all let go at once, and gives their
-// exit statuses in order (-1 for one that did not exit).
+// exit statuses in order (-1 for one that did not exit). A job that hangs is
+// ended by its alarm, so that a hang fails the test instead of stopping it.
 std::vector<int> runAtOnce(const std::vector<std::function<int()>>& jobs) {
     int gate[2];
     if (::pipe(gate) != 0) return {};
@@ -78,6 +72,7 @@ std::vector<int> runAtOnce(const std::vector<std::function<int()>>& jobs) {
     for (const auto& job : jobs) {
         const pid_t process = ::fork();
         if (process == 0) {
+            ::alarm(120);
             ::close(gate[1]);
             char none;
             while (::read(gate[0], &none, 1) < 0 && errno == EINTR) {
@@ -97,6 +92,8 @@ std::vector<int> runAtOnce(const std::vector<std::function<int()>>& jobs) {
     return statuses;
 }
 
+int inChild(const std::function<int()>& job) { return runAtOnce({job}).at(0); }
+
 class FileRegistry : public ::testing::Test {
 protected:
     TempDirectory root;
@@ -114,13 +111,24 @@ protected:
         if (status == Status::ok) registry.close(key);
         return status;
     }
+
+    Status writeNumber(Registry::Key key, const char* name) {
+        const unsigned char number[] = {1, 0, 0, 0};
+        return registry.setValue(key, name, Registry::ValueType::number32, number, sizeof number);
+    }
+
+    // A change made through a key's handle.
+    struct Change {
+        const char* name;
+        std::function<Status(Registry::Key)> run;
+    };
 };
 
 TEST_F(FileRegistry, DeviceTypeTextIsOneKeyInsideTheRoot) {
     ASSERT_EQ(create("SOFTWARE\\Skelder\\PB\\DTMs\\R22\\Quorval M / QVx 2x / PA / V1.0...V1.2"), Status::ok);
     const std::string parent = hive + "/SOFTWARE/Skelder/PB/DTMs/R22";
     EXPECT_EQ(entries(parent), std::set<std::string>{"Quorval M %2F QVx 2x %2F PA %2F V1.0...V1.2"});
-    EXPECT_EQ(entries(root.path()), std::set<std::string>{"HKEY_LOCAL_MACHINE"});
+    EXPECT_EQ(entries(root.path()), (std::set<std::string>{"HKEY_LOCAL_MACHINE", "registry.lock"}));
 }
 
 TEST_F(FileRegistry, NamesThatWouldLeaveOrBendTheLayoutAreRefusedOrEncoded) {
@@ -129,7 +137,7 @@ TEST_F(FileRegistry, NamesThatWouldLeaveOrBendTheLayoutAreRefusedOrEncoded) {
     EXPECT_TRUE(entries(root.path()).empty());
     for (const char* encoded : {".hidden", "50%", "@value", "tab\there"}) EXPECT_EQ(create(encoded), Status::ok);
     EXPECT_EQ(entries(hive), (std::set<std::string>{"%2Ehidden", "50%25", "%40value", "tab%09here"}));
-    EXPECT_EQ(entries(root.path()), std::set<std::string>{"HKEY_LOCAL_MACHINE"});
+    EXPECT_EQ(entries(root.path()), (std::set<std::string>{"HKEY_LOCAL_MACHINE", "registry.lock"}));
 }
 
 TEST_F(FileRegistry, ValuesAreWrittenWholeWithTheirType) {
@@ -148,38 +156,21 @@ TEST_F(FileRegistry, ValuesAreWrittenWholeWithTheirType) {
     EXPECT_EQ(registry.setValue(key, "Closed", Registry::ValueType::text, text, sizeof text), Status::failed);
 }
 
-// A process killed while writing a value or deleting a key leaves its
-// temporary or its ".deleted-" directory behind, unlocked. The next value
-// written, key made or key deleted in that directory removes every one that
-// nobody holds locked, and none that a live process holds, whatever process
-// id its name carries (a writer in another pid namespace or on another
-// machine is no process here).
-TEST_F(FileRegistry, ChangesRemoveTheLeftoversNobodyHolds) {
-    const pid_t gone = fork();
-    if (gone == 0) _exit(0);
-    ASSERT_GT(gone, 0);
-    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+// A writer killed while writing a value or deleting a key leaves its
+// temporary or its ".deleted-" directory behind. Only the lock holder
+// writes, so the next value written, key made or key deleted in that
+// directory removes every such entry, whatever its name carries.
+TEST_F(FileRegistry, ChangesRemoveTheLeftovers) {
     struct Leftover {
         std::string name;
-        bool directory, held;
+        bool directory;
     };
     const std::vector<Leftover> leftovers = {
-        {".value-" + std::to_string(gone) + "-a1B2c3", false, false},
-        {".value-" + std::to_string(gone) + "-d4E5f6", false, true},
-        {".value-" + std::to_string(getpid()) + "-a1B2c3", false, false},
-        {".value-a1B2c3", false, false},
-        {".value-d4E5f6", false, true},
-        {".deleted-a1B2c3", true, false},
-        {".deleted-d4E5f6", true, true},
-    };
-    const unsigned char number[] = {1, 0, 0, 0};
-    struct Change {
-        const char* name;
-        std::function<Status(Registry::Key)> run;
+        {".value-new", false},   {".value-a1B2c3", false},  {".value-4242-a1B2c3", false},
+        {".deleted-key", true},  {".deleted-a1B2c3", true},
     };
     const std::vector<Change> changes = {
-        {"value written",
-         [&](Registry::Key key) { return registry.setValue(key, "Style", Registry::ValueType::number32, number, 4); }},
+        {"value written", [&](Registry::Key key) { return writeNumber(key, "Style"); }},
         {"key made", [&](Registry::Key) { return create("Module\\Inner"); }},
         {"key deleted", [&](Registry::Key key) { return registry.deleteSubKey(key, "Old"); }},
     };
@@ -188,7 +179,6 @@ TEST_F(FileRegistry, ChangesRemoveTheLeftoversNobodyHolds) {
         fs::remove_all(hive + "/Module");
         ASSERT_EQ(create("Module\\Old"), Status::ok);
         const std::string module = hive + "/Module/";
-        std::vector<std::unique_ptr<LockedEntry>> held;
         for (const Leftover& l : leftovers) {
             if (l.directory) {
                 fs::create_directories(module + l.name + "/key");
@@ -196,16 +186,12 @@ TEST_F(FileRegistry, ChangesRemoveTheLeftoversNobodyHolds) {
             } else {
                 std::ofstream(module + l.name) << "REG_SZ\n";
             }
-            if (l.held) held.push_back(std::make_unique<LockedEntry>(module + l.name));
         }
         Registry::Key key = 0;
         ASSERT_EQ(registry.openKey(machine, "Module", key), Status::ok);
         EXPECT_EQ(change.run(key), Status::ok);
         registry.close(key);
-        std::set<std::string> stays;
-        for (const Leftover& l : leftovers)
-            if (l.held) stays.insert(module + l.name);
-        EXPECT_EQ(hiddenEntries(module), stays);  // nor any of the change's own
+        EXPECT_EQ(hiddenEntries(module), std::set<std::string>{});  // nor any of the change's own
     }
 }
 
@@ -288,8 +274,9 @@ TEST_F(FileRegistry, NoLinkInsideTheHiveIsFollowed) {
 }
 
 // Several processes registering and unregistering one entry at once: every
-// answer is ok, or notFound where a delete came first, and once they have
-// ended nothing hidden is left and the entry is gone or whole.
+// key is made and every delete answers ok or notFound; a value is refused
+// only where a delete took its key away meanwhile. Once they have ended
+// nothing hidden is left and the entry is gone or whole.
 TEST_F(FileRegistry, RegisteringAndUnregisteringAtOnceLeaveNothingBehind) {
     const char* parentKey = "SOFTWARE\\Skelder\\PB\\DTMs\\R22";
     const char* entryKey = "SOFTWARE\\Skelder\\PB\\DTMs\\R22\\Quorval M";
@@ -307,11 +294,10 @@ TEST_F(FileRegistry, RegisteringAndUnregisteringAtOnceLeaveNothingBehind) {
                 ++wrong;
                 continue;
             }
-            for (const std::string& value : values) {
-                const Status status =
-                    registry.setValue(key, value.c_str() + 1, Registry::ValueType::number32, number, 4);
-                wrong += status == Status::failed;
-            }
+            // A refused value's key was deleted meanwhile: the rest would be refused too.
+            for (const std::string& value : values)
+                if (registry.setValue(key, value.c_str() + 1, Registry::ValueType::number32, number, 4) != Status::ok)
+                    break;
             registry.close(key);
         }
         return std::min(wrong, 255);
@@ -373,10 +359,210 @@ TEST_F(FileRegistry, DeleteTakesOnlyAKeyWithoutSubKeys) {
     ASSERT_EQ(registry.openKey(machine, "R22", parent), Status::ok);
     EXPECT_EQ(registry.deleteSubKey(parent, "Device"), Status::failed);
     EXPECT_EQ(registry.deleteSubKey(parent, "Device\\Inner"), Status::ok);
+    // A directory at a value's place is no sub key: it goes with the key.
+    fs::create_directories(hive + "/R22/Device/@DLLPATH/inside");
     EXPECT_EQ(registry.deleteSubKey(parent, "Device"), Status::ok);
     EXPECT_EQ(registry.deleteSubKey(parent, "Device"), Status::notFound);
     registry.close(parent);
     EXPECT_TRUE(entries(hive + "/R22").empty());
+}
+
+// A handle of a key that another handle deleted changes nothing, even where
+// a key of the same name has been made again (whose directory may reuse the
+// deleted one's inode number).
+TEST_F(FileRegistry, AHandleOfADeletedKeyChangesNothing) {
+    const std::vector<Change> changes = {
+        {"value written", [&](Registry::Key stale) { return writeNumber(stale, "V"); }},
+        {"key made",
+         [&](Registry::Key stale) {
+             Registry::Key key = 0;
+             const Status status = registry.createKey(stale, "Inner", key);
+             registry.close(key);
+             return status;
+         }},
+        {"key deleted", [&](Registry::Key stale) { return registry.deleteSubKey(stale, "Kept"); }},
+    };
+    Registry::Key parent = 0;
+    ASSERT_EQ(registry.createKey(machine, "P", parent), Status::ok);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        for (int round = 0; round < 20; ++round) {
+            Registry::Key stale = 0;
+            ASSERT_EQ(registry.createKey(machine, "P\\K", stale), Status::ok);
+            ASSERT_EQ(registry.deleteSubKey(parent, "K"), Status::ok);
+            ASSERT_EQ(create("P\\K\\Kept"), Status::ok);
+            const auto before = tree(hive);
+            EXPECT_EQ(change.run(stale), Status::failed);
+            EXPECT_EQ(tree(hive), before);
+            registry.close(stale);
+            ASSERT_EQ(registry.deleteSubKey(parent, "K\\Kept"), Status::ok);
+            ASSERT_EQ(registry.deleteSubKey(parent, "K"), Status::ok);
+        }
+    }
+    registry.close(parent);
+}
+
+// A writer waits for a held lock a bounded time, then fails, and the lock
+// tells why; once the lock is let go it succeeds.
+TEST_F(FileRegistry, AWriterGivesUpOnAHeldLock) {
+    ASSERT_EQ(create("Module"), Status::ok);
+    platform::Descriptor held(::open(platform::registryLockFile(root.path()).c_str(), O_RDWR | O_CLOEXEC));
+    ASSERT_TRUE(held);
+    ASSERT_EQ(::flock(held.get(), LOCK_EX), 0);
+    EXPECT_TRUE(platform::registryBusy(root.path()));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(create("Module\\Inner"), Status::failed);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, platform::kRegistryLockWait);
+    EXPECT_LT(waited, platform::kRegistryLockWait + std::chrono::seconds(2));
+    EXPECT_FALSE(fs::exists(hive + "/Module/Inner"));
+    held.reset();
+    EXPECT_FALSE(platform::registryBusy(root.path()));
+    EXPECT_EQ(create("Module\\Inner"), Status::ok);
+}
+
+const CStrPP kModulePath("/opt/dd/SKDVTPB151C0201.so");
+const char* const kEntryFolder = "/HKEY_LOCAL_MACHINE/SOFTWARE/Skelder/PB/DTMs/R22/Quorval M %2F QVx 2x %2F PA %2F V1.0...V1.2";
+
+int openDescriptors() {
+    int count = 0;
+    DIR* listing = ::opendir("/proc/self/fd");
+    while (listing != nullptr && ::readdir(listing) != nullptr) ++count;
+    if (listing != nullptr) ::closedir(listing);
+    return count;
+}
+
+// Register and unregister leave no descriptor open, and take descriptor 0
+// like any other where standard input is closed.
+TEST(FileRegistryDescriptors, RegistrationClosesWhatItOpens) {
+    TempDirectory dir;
+    ScopedEnvironment setting("DD_REGISTRY_ROOT", dir.path().c_str());
+    platform::Descriptor input(::fcntl(0, F_DUPFD_CLOEXEC, 3));
+    ASSERT_TRUE(input);
+    ASSERT_EQ(::close(0), 0);
+    const int before = openDescriptors();
+    const std::int32_t registered = registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole);
+    const int afterRegister = openDescriptors();
+    const std::int32_t unregistered = unregisterModule(platform::systemRegistry());
+    const int after = openDescriptors();
+    const bool zeroFree = ::fcntl(0, F_GETFD) == -1;
+    ASSERT_EQ(::dup2(input.get(), 0), 0);
+    EXPECT_EQ(registered, 0);
+    EXPECT_EQ(unregistered, 0);
+    EXPECT_EQ(afterRegister, before);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(zeroFree);
+    EXPECT_FALSE(fs::exists(dir.path() + kEntryFolder));
+}
+
+// Short of descriptors, an unregister deletes the entry or fails; it never
+// answers success with the entry kept.
+TEST(FileRegistryDescriptors, UnregisterShortOfDescriptorsDeletesOrFails) {
+    TempDirectory dir;
+    ScopedEnvironment setting("DD_REGISTRY_ROOT", dir.path().c_str());
+    const std::string entry = dir.path() + kEntryFolder;
+    std::set<int> answers;
+    for (rlim_t limit = 3; limit <= 12; ++limit) {
+        SCOPED_TRACE(limit);
+        ASSERT_EQ(registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole), 0);
+        const int status = inChild([limit] {
+            for (int fd = 3; fd < 1024; ++fd) ::close(fd);
+            const rlimit few{limit, limit};
+            if (::setrlimit(RLIMIT_NOFILE, &few) != 0) return 99;
+            return unregisterModule(platform::systemRegistry()) == 0 ? 0 : 1;
+        });
+        answers.insert(status);
+        ASSERT_TRUE(status == 0 || status == 1) << status;
+        if (status == 0) {
+            EXPECT_FALSE(fs::exists(entry));
+        }
+    }
+    EXPECT_EQ(answers, (std::set<int>{0, 1}));  // the limits reach from too few to enough
+}
+
+// The tests run as root; these steps run as a user who owns nothing of the
+// registry but what each row gives it.
+class FileRegistryOtherUser : public ::testing::Test {
+protected:
+    TempDirectory dir;
+    const std::string registryRoot = dir.path() + "/registry";
+    const std::string entry = registryRoot + kEntryFolder;
+    const std::string parent = fs::path(entry).parent_path().string();
+    uid_t uid = 65534;
+    gid_t gid = 65534;
+
+    mode_t umaskBefore = ::umask(022);  // the usual one, which makes what is written readable to all
+
+    void TearDown() override { ::umask(umaskBefore); }
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run steps as another user";
+        if (const passwd* nobody = ::getpwnam("nobody")) {
+            uid = nobody->pw_uid;
+            gid = nobody->pw_gid;
+        }
+        fs::permissions(dir.path(), fs::perms(0755));
+        ScopedEnvironment setting("DD_REGISTRY_ROOT", registryRoot.c_str());
+        ASSERT_EQ(registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole), 0);
+    }
+
+    // Runs job as the other user, in the registry at root.
+    int asOtherUser(const std::string& root, const std::function<int()>& job) {
+        return inChild([&] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) return 99;
+            ::setenv("DD_REGISTRY_ROOT", root.c_str(), 1);
+            return job();
+        });
+    }
+    void giveAway(const std::string& path) { ASSERT_EQ(::chown(path.c_str(), uid, gid), 0) << path; }
+};
+
+int registering() {
+    return registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole) == 0 ? 0 : 1;
+}
+int unregistering() { return unregisterModule(platform::systemRegistry()) == 0 ? 0 : 1; }
+
+// A refused permission is a failure, and the entry stays as it was.
+TEST_F(FileRegistryOtherUser, RefusedPermissionFailsAndKeepsTheEntry) {
+    struct Row {
+        const char* what;
+        std::function<void()> give;
+        std::function<int()> job;
+    };
+    const std::vector<Row> rows = {
+        {"register, lock not its own", [] {}, registering},
+        {"unregister, lock not its own", [] {}, unregistering},
+        {"register, key not writable", [&] { giveAway(platform::registryLockFile(registryRoot)); }, registering},
+        {"unregister, parent not writable", [&] { giveAway(platform::registryLockFile(registryRoot)); },
+         unregistering},
+        {"unregister, key not readable",
+         [&] {
+             giveAway(platform::registryLockFile(registryRoot));
+             giveAway(parent);
+             fs::permissions(entry, fs::perms(0700));
+         },
+         unregistering},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        r.give();
+        const auto before = tree(registryRoot);
+        EXPECT_EQ(asOtherUser(registryRoot, r.job), 1);
+        EXPECT_EQ(tree(registryRoot), before);
+        ASSERT_EQ(::chown(platform::registryLockFile(registryRoot).c_str(), 0, 0), 0);
+        ASSERT_EQ(::chown(parent.c_str(), 0, 0), 0);
+        fs::permissions(entry, fs::perms(0755));
+    }
+}
+
+// Another user reads what root registered, and registers into a registry of
+// its own.
+TEST_F(FileRegistryOtherUser, ReadsTheEntryAndRegistersIntoItsOwn) {
+    const std::string value = entry + "/@DLLPATH";
+    EXPECT_EQ(asOtherUser(registryRoot, [&] { return std::ifstream(value).good() ? 0 : 1; }), 0);
+    const std::string own = dir.path() + "/own";
+    fs::create_directory(own);
+    giveAway(own);
+    EXPECT_EQ(asOtherUser(own + "/registry", [] { return registering() * 2 + unregistering(); }), 0);
 }
 
 // A root that is no directory, a hive that is a link, and a relative setting,
@@ -389,20 +575,25 @@ TEST(FileRegistryRoot, UnusableRootFailsToConnect) {
     struct Row {
         const char* what;
         std::string root, data, home;  // empty: not set
+        std::string problem;           // why there is no root; empty where there is one
     };
     for (const Row& r : std::vector<Row>{
-             {"below a file", dir.path() + "/file/below", "", dir.path()},
-             {"hive a link", dir.path() + "/linked", "", dir.path()},
-             {"relative root", "registry", dir.path(), dir.path()},
-             {"relative home", "", "", "home"},
-             {"relative home and data", "", "data", "home"},
-             {"no home", "", "", ""}}) {
+             {"below a file", dir.path() + "/file/below", "", dir.path(), ""},
+             {"hive a link", dir.path() + "/linked", "", dir.path(), ""},
+             {"relative root", "registry", dir.path(), dir.path(), "DD_REGISTRY_ROOT is not an absolute path"},
+             {"relative home", "", "", "home", "DD_REGISTRY_ROOT is not set, HOME is not an absolute path"},
+             {"relative home and data", "", "data", "home",
+              "DD_REGISTRY_ROOT is not set, XDG_DATA_HOME is not an absolute path and HOME is not an absolute path"},
+             {"relative data, no home", "", "data", "",
+              "DD_REGISTRY_ROOT is not set, XDG_DATA_HOME is not an absolute path and HOME is not set"},
+             {"nothing set", "", "", "", "DD_REGISTRY_ROOT, XDG_DATA_HOME and HOME are not set"}}) {
         SCOPED_TRACE(r.what);
         ScopedEnvironment root("DD_REGISTRY_ROOT", r.root.empty() ? nullptr : r.root.c_str());
         ScopedEnvironment data("XDG_DATA_HOME", r.data.empty() ? nullptr : r.data.c_str());
         ScopedEnvironment home("HOME", r.home.empty() ? nullptr : r.home.c_str());
         Registry::Key machine = 0;
         EXPECT_EQ(platform::systemRegistry().connectLocalMachine(machine), Status::failed);
+        EXPECT_EQ(platform::registryRoot().problem, r.problem);
     }
 }
 

@@ -138,7 +138,9 @@ std::string info(const LoadedModule& module) {
 
 // A script must not read a refused registration as done: any result but 0
 // is a failure (exit status 1). Off Windows the failure names the registry
-// the module used, or why it had none, so that a user knows where to look.
+// the module used, or why it had none, so that a user knows where to look,
+// and says when another process holds the registry's lock: the module gave
+// up waiting for it.
 std::string registration(const LoadedModule& module, const char* exportName) {
     using RegistrationFn = std::int32_t (*)();
     const std::int32_t result = module.require<RegistrationFn>(exportName)();
@@ -148,7 +150,10 @@ std::string registration(const LoadedModule& module, const char* exportName) {
         std::string failure = std::string(exportName) + " returned " + code;
 #if !defined(_WIN32)
         const platform::RegistryRoot root = platform::registryRoot();
-        failure += " (registry: " + (root.folder.empty() ? root.problem : root.folder) + ")";
+        failure += " (registry: " + (root.folder.empty() ? root.problem : root.folder);
+        if (!root.folder.empty() && platform::registryBusy(root.folder))
+            failure += ", busy: another process is changing it";
+        failure += ")";
 #endif
         throw std::runtime_error(failure);
     }
