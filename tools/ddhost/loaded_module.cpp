@@ -96,6 +96,9 @@ constexpr const char* kSeparators = "/";
 LoadedModule::LoadedModule(const std::string& path) : LoadedModule(CheckedModuleFile(path)) {}
 
 LoadedModule::LoadedModule(CheckedModuleFile file) : path_(file.path()), loadedPath_(file.loaderName()) {
+    // A file put at the path since the check is refused; one put there after
+    // this confirmation, or rewritten in place, is loaded unchecked, as by
+    // any host.
     if (!file.stillNamed())
         throw BadInput("module '" + path_ + "' does not load: the path no longer leads to the file checked");
     std::string why;
