@@ -31,35 +31,6 @@ std::string currentDirectory() {
     return buffer;
 }
 
-// A host that loads the file it checked loads it through its open
-// descriptor, and the loader names the module by that: /proc/self/fd/N.
-bool isDescriptorName(const std::string& name) {
-    static const std::string prefix = "/proc/self/fd/";
-    return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
-           name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
-}
-
-// The file that the descriptor of that name has open, while a path still
-// names it (the same device and inode); empty when the file was deleted or
-// renamed away, or the descriptor is gone.
-std::string fileOfDescriptor(const std::string& name) {
-    std::string target(256, '\0');
-    for (;;) {
-        const ssize_t n = ::readlink(name.c_str(), target.data(), target.size());
-        if (n < 0) return std::string();
-        if (static_cast<std::size_t>(n) < target.size()) {
-            target.resize(static_cast<std::size_t>(n));
-            break;
-        }
-        target.resize(target.size() * 2);
-    }
-    struct stat held {}, named {};
-    if (target.empty() || target[0] != '/' || ::stat(name.c_str(), &held) != 0 || ::stat(target.c_str(), &named) != 0 ||
-        held.st_dev != named.st_dev || held.st_ino != named.st_ino)
-        return std::string();
-    return target;
-}
-
 class PosixModuleFiles final : public ModuleFiles {
 public:
     PathSyntax pathSyntax() const override { return {'/', 0}; }
@@ -70,7 +41,6 @@ public:
         std::string name;
         if (::dladdr(reinterpret_cast<void*>(&moduleAnchor), &info) != 0 && info.dli_fname != nullptr)
             name = info.dli_fname;
-        if (isDescriptorName(name)) name = fileOfDescriptor(name);
         // A module loaded by a relative name is reported as loaded: make it
         // absolute against the directory the load happened in.
         if (!name.empty() && name[0] != '/') {

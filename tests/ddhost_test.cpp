@@ -6,13 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <dlfcn.h>
 #include <link.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "bad_input.h"
 #include "descriptor.h"
 #include "loaded_module.h"
 #include "module_file_check.h"
@@ -64,16 +65,14 @@ int exitStatus(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Runs ddhost with no input, collecting both outputs in files so that
-// neither pipe can fill up; in the folder given, or in this one; standard
-// output to the file given, or collected.
-Outcome ddhost(const std::vector<std::string>& args, const std::string& folder = "", const std::string& output = "") {
+// Runs a program (argv[0], found on the path) with no input, collecting both
+// outputs in files so that neither pipe can fill up; in the folder given, or
+// in this one; standard output to the file given, or collected.
+Outcome runProgram(std::vector<std::string> all, const std::string& folder = "", const std::string& output = "") {
     char outPath[] = "/tmp/ddhost_out_XXXXXX";
     char errPath[] = "/tmp/ddhost_err_XXXXXX";
     const int outFd = mkstemp(outPath);
     const int errFd = mkstemp(errPath);
-    std::vector<std::string> all = {DDHOST_PATH};
-    all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -87,7 +86,7 @@ Outcome ddhost(const std::vector<std::string>& args, const std::string& folder =
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     Outcome o;
     pid_t pid = 0;
-    if (posix_spawn(&pid, DDHOST_PATH, &actions, nullptr, argv.data(), environ) == 0) o.status = exitStatus(pid);
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) o.status = exitStatus(pid);
     posix_spawn_file_actions_destroy(&actions);
     close(outFd);
     close(errFd);
@@ -96,6 +95,12 @@ Outcome ddhost(const std::vector<std::string>& args, const std::string& folder =
     std::remove(outPath);
     std::remove(errPath);
     return o;
+}
+
+Outcome ddhost(const std::vector<std::string>& args, const std::string& folder = "", const std::string& output = "") {
+    std::vector<std::string> all = {DDHOST_PATH};
+    all.insert(all.end(), args.begin(), args.end());
+    return runProgram(all, folder, output);
 }
 
 json dumpOf(const std::vector<std::string>& args) {
@@ -324,6 +329,8 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
     };
     const std::vector<Row> rows = {
         {{"frobnicate"}, "unknown subcommand 'frobnicate'"},
+        {{"frobnicate", "more"}, "unknown subcommand 'frobnicate'"},
+        {{"--"}, "subcommand is required"},
         {{}, "subcommand is required"},
         {{"dump", "--item", "no_such_item"}, "unknown item 'no_such_item'"},
         {{"dump", "--item", "881"}, "unknown item '881'"},
@@ -362,6 +369,11 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
         {{"--module"}, "--module"},
         {{"info", "--module", ""}, "--module: the path is empty"},
         {{"--module=", "info"}, "--module: the path is empty"},
+        {{"run", "--", "--module="}, "unknown method '--module='"},  // after "--" no option
+        {{"info", "--", "--frob"}, "'info' does not take the argument '--frob'"},
+        {{"run", "430", "x"}, "'run' does not take the argument 'x'"},
+        {{"--module", DD_MODULE_PATH, "info", "--module", DD_MODULE_PATH},
+         "--module is given 2 times: give one module file"},
         {{"--frob"}, "unknown option '--frob'"},
         {{"info", "--lang", "de"}, "'info' takes no option '--lang'"},
         {{"dump", "--module", "/nonexistent/module.so"}, "module '/nonexistent/module.so' does not load"},
@@ -434,11 +446,18 @@ TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
     const std::string refusing = base.path() + "/file/registry";  // no directory can be made below a file
     const std::string writable = base.path() + "/registry";
     const std::string relative = "registry";
+    // a module path longer than the module keeps: it refuses to register it
+    const std::string step(140, 'd');
+    const std::string deep = base.path() + "/" + step + "/" + step;
+    std::filesystem::create_directories(deep);
+    const std::string cut = deep + "/module.so";
+    writeFile(cut, bytesOf(DD_MODULE_PATH));
     struct Row {
         const char* command;
         const std::string& root;
         int status;
         std::string out, err;
+        std::vector<std::string> module{};
     };
     for (const Row& r : std::vector<Row>{
              {"register", refusing, 1, "",
@@ -449,10 +468,18 @@ TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
               "ddhost: failed: DllRegisterServer returned 0x80040201 (registry: DD_REGISTRY_ROOT is not an absolute "
               "path)\n"},
              {"register", writable, 0, "DllRegisterServer 0\n", ""},
-             {"unregister", writable, 0, "DllUnregisterServer 0\n", ""}}) {
+             {"unregister", writable, 0, "DllUnregisterServer 0\n", ""},
+             {"register", writable, 1, "",
+              "ddhost: failed: DllRegisterServer returned 0x80040201 (module path: " + std::to_string(cut.size()) +
+                  " bytes, longer than the 259 a module path may have)\n",
+              {"--module", cut}},
+             // unregistering does not use the module's path
+             {"unregister", writable, 0, "DllUnregisterServer 0\n", "", {"--module", cut}}}) {
         SCOPED_TRACE(std::string(r.command) + " " + r.root);
         ScopedEnvironment root("DD_REGISTRY_ROOT", r.root.c_str());
-        const Outcome o = ddhost({r.command}, base.path());
+        std::vector<std::string> args = {r.command};
+        args.insert(args.end(), r.module.begin(), r.module.end());
+        const Outcome o = ddhost(args, base.path());
         EXPECT_EQ(o.status, r.status);
         EXPECT_EQ(o.out, r.out);
         EXPECT_EQ(o.err, r.err);
@@ -581,71 +608,183 @@ TEST(DdhostModuleFile, SoundFilesPassTheCheck) {
     EXPECT_EQ(o.status, 0) << o.err;
 }
 
-// A bare file name is the file in the current folder, not a library to search for.
-TEST(DdhostModuleFile, BareNameIsAFileInTheCurrentFolder) {
-    TempDirectory base;
-    writeFile(base.path() + "/mymod.so", bytesOf(DD_MODULE_PATH));
-    const Outcome o = ddhost({"info", "--module", "mymod.so"}, base.path());
-    ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(json::parse(o.out)["modulePath"], base.path() + "/mymod.so");
+std::string modulePathOf(const ddhost::LoadedModule& module) {
+    const auto info = module.create<ModuleInformation>("GetInformation");
+    return info ? info->modulePath().str() : "no information object";
 }
 
-// The file loaded is the file checked, whatever its path leads to by the
-// time of the load, and the module names it by the path that still leads to
-// it. The loader is handed the file by the name of its descriptor.
-TEST(DdhostModuleFile, TheFileCheckedIsTheFileLoaded) {
+// The DLLPATH value that register wrote in the registry at root.
+std::string registeredPath(const std::string& root) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.path().filename() == "@DLLPATH") return fileText(entry.path());
+    return "";
+}
+
+// The module names itself by the path it was loaded by, links kept, as on
+// Windows: the modulePath that info shows and the DLLPATH that register
+// writes. A relative path is made absolute against the current folder; a
+// bare file name is the file there, not a library to search for.
+TEST(DdhostModuleFile, TheModuleIsNamedByThePathItWasLoadedBy) {
     TempDirectory base;
-    const std::string path = base.path() + "/module.so", moved = base.path() + "/moved.so",
-                      damaged = base.path() + "/damaged.so";
-    const std::vector<char> good = bytesOf(DD_MODULE_PATH);
-    std::vector<char> notElf = good;
-    notElf[0] = 'X';
-    const auto answers = [](const ddhost::LoadedModule& module, const std::string& modulePath) {
-        const auto info = module.create<ModuleInformation>("GetInformation");
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->identNumber(), 5404);
-        EXPECT_EQ(info->modulePath().str(), modulePath);
-    };
+    const std::string registry = base.path() + "/registry";
+    std::filesystem::create_directory(base.path() + "/v1.2");
+    std::filesystem::create_directory_symlink("v1.2", base.path() + "/current");
+    writeFile(base.path() + "/v1.2/mymod.so", bytesOf(DD_MODULE_PATH));
     struct Row {
-        const char* what;
-        std::function<void()> meanwhile;
-        std::string modulePath;
+        std::string folder, module, named;
     };
     for (const Row& r : std::vector<Row>{
-             {"left alone", [] {}, path},
-             {"renamed", [&] { ASSERT_EQ(std::rename(path.c_str(), moved.c_str()), 0); }, moved},
-             // no path leads to the checked file any more
-             {"replaced by a damaged copy", [&] { ASSERT_EQ(std::rename(damaged.c_str(), path.c_str()), 0); }, ""}}) {
-        SCOPED_TRACE(r.what);
-        writeFile(path, good);
-        writeFile(damaged, notElf);
-        ddhost::CheckedModuleFile file(path);
-        r.meanwhile();
-        const ddhost::LoadedModule module(std::move(file));
-        answers(module, r.modulePath);
+             {"", base.path() + "/current/mymod.so", base.path() + "/current/mymod.so"},
+             {base.path(), "current/./mymod.so", base.path() + "/current/mymod.so"},
+             {base.path() + "/v1.2", "mymod.so", base.path() + "/v1.2/mymod.so"}}) {
+        SCOPED_TRACE(r.module);
+        const Outcome info = ddhost({"info", "--module", r.module}, r.folder);
+        ASSERT_EQ(info.status, 0) << info.err;
+        EXPECT_EQ(json::parse(info.out)["modulePath"], r.named);
+        ScopedEnvironment root("DD_REGISTRY_ROOT", registry.c_str());
+        const Outcome registered = ddhost({"register", "--module", r.module}, r.folder);
+        ASSERT_EQ(registered.status, 0) << registered.err;
+        EXPECT_EQ(registeredPath(registry), "REG_SZ\n" + r.named + '\0');
     }
+}
 
-    // The loader hands back what it loaded before under the same name: here
-    // another copy, loaded through the descriptor number the check gets next.
-    const std::string other = base.path() + "/other.so";
-    writeFile(other, good);
-    writeFile(path, good);
-    const int descriptor = open(other.c_str(), O_RDONLY | O_CLOEXEC);
-    void* const earlier = dlopen(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(earlier, nullptr) << dlerror();
-    close(descriptor);
-    {
+// The file loaded is the file checked: at the load its path must still lead
+// to it, or the load is refused on one line. (A file put there after that
+// confirmation is not caught, as in any host.)
+TEST(DdhostModuleFile, AFileSwappedAfterTheCheckIsRefused) {
+    const std::vector<char> good = bytesOf(DD_MODULE_PATH);
+    struct Row {
+        const char* what;
+        std::function<void(const std::string& path, const std::string& other)> meanwhile;
+        bool loads;
+    };
+    for (const Row& r : std::vector<Row>{
+             {"left alone", [](const std::string&, const std::string&) {}, true},
+             {"renamed away",
+              [](const std::string& path, const std::string& other) {
+                  ASSERT_EQ(std::rename(path.c_str(), other.c_str()), 0);
+              },
+              false},
+             // sound, but not the file checked
+             {"replaced by another copy",
+              [&](const std::string& path, const std::string& other) {
+                  writeFile(other, good);
+                  ASSERT_EQ(std::rename(other.c_str(), path.c_str()), 0);
+              },
+              false}}) {
+        SCOPED_TRACE(r.what);
+        // A folder of each row's own: a module once loaded stays mapped, and
+        // a file rewritten in place under a mapping spoils it.
+        TempDirectory base;
+        const std::string path = base.path() + "/module.so", other = base.path() + "/other.so";
+        writeFile(path, good);
         ddhost::CheckedModuleFile file(path);
-        ASSERT_EQ(file.descriptor(), descriptor);
-        const ddhost::LoadedModule module(std::move(file));
-        answers(module, path);
+        r.meanwhile(path, other);
+        try {
+            const ddhost::LoadedModule module(std::move(file));
+            EXPECT_TRUE(r.loads);
+            EXPECT_EQ(modulePathOf(module), path);
+        } catch (const ddhost::BadInput& e) {
+            EXPECT_FALSE(r.loads);
+            EXPECT_EQ(std::string(e.what()),
+                      "module '" + path + "' does not load: the path no longer leads to the file checked");
+        }
     }
-    dlclose(earlier);
+}
+
+// Copies loaded in turn in one process (a module once loaded stays loaded)
+// are each the file given, named by its own path.
+TEST(DdhostModuleFile, EachCopyLoadedInOneProcessIsTheOneGiven) {
+    TempDirectory base;
+    const std::string a = base.path() + "/a.so", b = base.path() + "/b.so";
+    writeFile(a, bytesOf(DD_MODULE_PATH));
+    writeFile(b, bytesOf(DD_MODULE_PATH));
+    const ddhost::LoadedModule first(a);
+    { const ddhost::LoadedModule again(a); }
+    const ddhost::LoadedModule second(b);
+    EXPECT_EQ(modulePathOf(first), a);
+    EXPECT_EQ(modulePathOf(second), b);
+}
+
+// A process started with standard input closed gets descriptor 0 from its
+// first open: a checked file held there is closed like any other, whether it
+// is refused, released unloaded or loaded.
+TEST(DdhostModuleFile, ACheckedFileAtDescriptorZeroIsClosedWhenReleased) {
+    TempDirectory base;
+    const std::string notElf = base.path() + "/not-elf.so";
+    writeFile(notElf, {'t', 'e', 'x', 't'});
+    struct Row {
+        const char* what;
+        std::function<void()> use;
+    };
+    for (const Row& r : std::vector<Row>{
+             {"refused", [&] { EXPECT_THROW(ddhost::CheckedModuleFile{notElf}, ddhost::BadInput); }},
+             {"released unloaded",
+              [] {
+                  const ddhost::CheckedModuleFile file(DD_MODULE_PATH);
+                  EXPECT_EQ(file.descriptor(), 0);
+              }},
+             {"loaded",
+              [] {
+                  ddhost::CheckedModuleFile file(DD_MODULE_PATH);
+                  EXPECT_EQ(file.descriptor(), 0);
+                  const ddhost::LoadedModule module(std::move(file));
+              }}}) {
+        SCOPED_TRACE(r.what);
+        const int input = fcntl(0, F_DUPFD_CLOEXEC, 3);
+        close(0);
+        r.use();
+        EXPECT_EQ(fcntl(0, F_GETFD), -1) << "descriptor 0 is still open";
+        if (input >= 0) {
+            dup2(input, 0);
+            close(input);
+        }
+    }
+}
+
+// Where /proc is not mounted (a chroot, some containers), a module given by
+// path loads; the module beside ddhost cannot be found, and the line says
+// what to do. Run in a mount namespace of its own with an empty /proc.
+TEST(DdhostWithoutProc, AModuleGivenByPathLoads) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the leak checker reads /proc at the end of every run";
+#endif
+    const std::vector<std::string> namespaced = {"unshare", "--mount", "--fork", "sh", "-c"};
+    auto withoutProc = [&](const std::string& then, const std::vector<std::string>& args) {
+        std::vector<std::string> all = namespaced;
+        all.push_back("mount -t tmpfs none /proc && " + then);
+        all.insert(all.end(), args.begin(), args.end());
+        return runProgram(all);
+    };
+    const Outcome probe = withoutProc("test ! -e /proc/self", {});
+    if (probe.status != 0) GTEST_SKIP() << "no mount namespace of its own here (run as root): " << probe.err;
+    struct Row {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    for (const Row& r : std::vector<Row>{
+             {{"--module", DD_MODULE_PATH, "info"}, 0, ""},
+             {{"info"},
+              2,
+              "ddhost: cannot find the module beside the program: /proc/self/exe does not read (No such file or "
+              "directory); give --module PATH\n"}}) {
+        SCOPED_TRACE(r.args.back());
+        std::vector<std::string> args = {DDHOST_PATH};
+        args.insert(args.end(), r.args.begin(), r.args.end());
+        const Outcome o = withoutProc("exec \"$0\" \"$@\"", args);
+        EXPECT_EQ(o.status, r.status);
+        EXPECT_EQ(o.err, r.err);
+        if (r.status == 0) {
+            EXPECT_EQ(json::parse(o.out)["modulePath"], DD_MODULE_PATH);
+        }
+    }
 }
 
 TEST(DdhostInfo, AnswersOfTheInformationObject) {
     const Outcome o = ddhost({"info"});
     ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(ddhost({"--", "info"}).out, o.out) << "\"--\" ends the options, before the subcommand too";
     const json info = json::parse(o.out);
     EXPECT_EQ(info["manufacturerName"], "Vantrel");
     EXPECT_EQ(info["identNumber"], 5404);

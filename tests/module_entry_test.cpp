@@ -14,25 +14,15 @@
 
 namespace {
 
-// The descriptors of this process that have the file at path open.
-int descriptorsOn(const std::string& path) {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        std::error_code error;
-        count += std::filesystem::read_symlink(entry.path(), error).string() == path;
-    }
-    return count;
-}
-
 TEST(ModuleEntry, LoadedModuleRegistersItsOwnPathAndAnswersThroughAllExports) {
     TempDirectory registryRoot;
     ScopedEnvironment setting("DD_REGISTRY_ROOT", registryRoot.path().c_str());
-    const std::string modulePath = std::filesystem::canonical(DD_MODULE_PATH).string();
+    const std::string modulePath = DD_MODULE_PATH;
     const std::string parent = registryRoot.path() + "/HKEY_LOCAL_MACHINE/SOFTWARE/Skelder/PB/DTMs/R22";
     const std::string entry = parent + "/Quorval M %2F QVx 2x %2F PA %2F V1.0...V1.2";
     {
         // The objects outlive the LoadedModule that made them: they keep the
-        // library, and the file it was loaded from, until they are released.
+        // library loaded until they are released.
         ddhost::LoadedObject<ModuleInformation> info;
         ddhost::LoadedObject<AttributeCalculation> calc;
         {
@@ -58,14 +48,12 @@ TEST(ModuleEntry, LoadedModuleRegistersItsOwnPathAndAnswersThroughAllExports) {
             info = module.create<ModuleInformation>("GetInformation");
             calc = module.create<AttributeCalculation>("GetAttributeCalculation");
         }
-        EXPECT_EQ(descriptorsOn(modulePath), 1);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->modulePath().str(), modulePath);
         EXPECT_EQ(info->modulePathWithoutExtension().str(), modulePath.substr(0, modulePath.rfind('.')));
         ASSERT_NE(calc, nullptr);
         EXPECT_TRUE(calc->isReady());
     }
-    EXPECT_EQ(descriptorsOn(modulePath), 0);
 }
 
 }  // namespace

@@ -57,4 +57,19 @@ std::string onlineRootMenu(const LoadedModule& module) {
     return "DTM_online_root_menu";
 }
 
+std::string modulePathCause(const LoadedModule& module) {
+#if defined(_WIN32)
+    (void)module;
+    return std::string();
+#else
+    constexpr std::size_t kLongestPath = 259;
+    const std::string& path = module.loadedPath();
+    if (path.size() <= kLongestPath || !module.find("GetInformation")) return std::string();
+    const LoadedObject<ModuleInformation> info = module.create<ModuleInformation>("GetInformation");
+    if (!info || info->modulePath().str() == path) return std::string();
+    return "module path: " + std::to_string(path.size()) + " bytes, longer than the " + std::to_string(kLongestPath) +
+           " a module path may have";
+#endif
+}
+
 }  // namespace ddhost

@@ -21,4 +21,11 @@ std::optional<nlohmann::ordered_json> informationAnswers(const LoadedModule& mod
 // known name when the module cannot be asked.
 std::string onlineRootMenu(const LoadedModule& module);
 
+// Why the module refuses to register, where its path is the cause: empty, or
+// the path's length and the limit. The module keeps a path of 259 bytes at
+// most, refuses to register one it would keep cut, and then names itself by
+// another path than the one it was loaded by. (On Windows the module spells
+// its path as the system stores it, so there the two differ anyway.)
+std::string modulePathCause(const LoadedModule& module);
+
 }  // namespace ddhost

@@ -5,10 +5,10 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
-#include <link.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <cerrno>
+#include <cstring>
 #endif
 
 #include <vector>
@@ -33,8 +33,8 @@ std::string lastError() {
     return why;
 }
 
-void* openLibrary(CheckedModuleFile& file, std::string& why) {
-    HMODULE handle = ::LoadLibraryW(wide(file.loaderName()).c_str());
+void* openLibrary(const std::string& name, const std::string&, std::string& why) {
+    HMODULE handle = ::LoadLibraryW(wide(name).c_str());
     if (!handle) why = lastError();
     return reinterpret_cast<void*>(handle);
 }
@@ -61,49 +61,15 @@ constexpr const char* kSeparators = "\\/";
 std::string loaderError(const std::string& name, const std::string& path) {
     const char* error = dlerror();
     std::string why = error ? error : "unknown reason";
-    for (std::size_t at = why.find(name); at != std::string::npos; at = why.find(name, at)) {
-        const std::size_t end = at + name.size();
-        if (end < why.size() && std::isdigit(static_cast<unsigned char>(why[end]))) {  // another descriptor
-            at = end;
-            continue;
-        }
+    if (name == path) return why;
+    for (std::size_t at = why.find(name); at != std::string::npos; at = why.find(name, at + path.size()))
         why.replace(at, name.size(), path);
-        at += path.size();
-    }
     return why;
 }
 
-// Whether the loader already holds an object under this name: one loaded
-// before through a descriptor of the same number, which a module that cannot
-// be unloaded keeps for the life of the process. The loader hands that
-// object back for the name, whatever file the descriptor now has open. An
-// object the loader holds because it is the same file is no such case: it is
-// the file checked.
-bool nameTaken(const std::string& name) {
-    void* resident = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-    if (!resident) return false;
-    link_map* map = nullptr;
-    const bool taken = ::dlinfo(resident, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr || map->l_name == nullptr ||
-                       name == map->l_name;
-    dlclose(resident);
-    return taken;
-}
-
-// Loads the file checked through its open descriptor, under a name the
-// loader has not seen; the loader opens no path that could meanwhile name
-// another file. (Device and inode of the loaded mapping would not do for a
-// confirmation: on an overlay file system the mapping shows the file below,
-// the descriptor the overlay's.)
-void* openLibrary(CheckedModuleFile& file, std::string& why) {
-    while (nameTaken(file.loaderName())) {
-        if (!file.moveUp()) {
-            why = "no descriptor is free for a name the loader has not seen";
-            return nullptr;
-        }
-    }
-    const std::string name = file.loaderName();
+void* openLibrary(const std::string& name, const std::string& path, std::string& why) {
     void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) why = loaderError(name, file.path());
+    if (!handle) why = loaderError(name, path);
     return handle;
 }
 
@@ -111,40 +77,35 @@ void closeLibrary(void* handle) { dlclose(handle); }
 
 void* librarySymbol(void* handle, const char* name) { return dlsym(handle, name); }
 
+// Where /proc is not mounted (a chroot, some containers) the executable's
+// path cannot be read; a module given by path still loads.
 std::string executablePath() {
     std::vector<char> buffer(4096);
     const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    return n > 0 ? std::string(buffer.data(), static_cast<std::size_t>(n)) : std::string();
+    if (n <= 0)
+        throw BadInput(std::string("cannot find the module beside the program: /proc/self/exe does not read (") +
+                       std::strerror(errno) + ")");
+    return std::string(buffer.data(), static_cast<std::size_t>(n));
 }
 
 constexpr const char* kSeparators = "/";
 #endif
 
-// The library and the file it was loaded from, held open until the library
-// is closed.
-struct LoadedLibrary {
-    explicit LoadedLibrary(CheckedModuleFile checked) : file(std::move(checked)) {}
-    ~LoadedLibrary() {
-        if (handle) closeLibrary(handle);
-    }
-    LoadedLibrary(const LoadedLibrary&) = delete;
-    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
-
-    CheckedModuleFile file;
-    void* handle = nullptr;
-};
-
 }  // namespace
 
 LoadedModule::LoadedModule(const std::string& path) : LoadedModule(CheckedModuleFile(path)) {}
 
-LoadedModule::LoadedModule(CheckedModuleFile file) : path_(file.path()) {
-    const auto library = std::make_shared<LoadedLibrary>(std::move(file));
+LoadedModule::LoadedModule(CheckedModuleFile file) : path_(file.path()), loadedPath_(file.loaderName()) {
+    // A file put at the path since the check is refused; one put there after
+    // this confirmation, or rewritten in place, is loaded unchecked, as by
+    // any host.
+    if (!file.stillNamed())
+        throw BadInput("module '" + path_ + "' does not load: the path no longer leads to the file checked");
     std::string why;
-    library->handle = openLibrary(library->file, why);
-    if (!library->handle) throw BadInput("module '" + path_ + "' does not load: " + why);
-    handle_ = library->handle;
-    library_ = library;
+    void* const handle = openLibrary(loadedPath_, path_, why);
+    if (!handle) throw BadInput("module '" + path_ + "' does not load: " + why);
+    library_ = std::shared_ptr<void>(handle, closeLibrary);
+    handle_ = handle;
 }
 
 void* LoadedModule::find(const char* name) const { return librarySymbol(handle_, name); }

@@ -27,12 +27,17 @@ class LoadedModule {
 public:
     // Throws BadInput when the file is damaged or does not load.
     explicit LoadedModule(const std::string& path);
-    // Loads the file that was checked; throws BadInput when it does not load.
+    // Loads the file that was checked by its path, once that path is
+    // confirmed to name it still; throws BadInput when another file has
+    // taken its place or it does not load.
     explicit LoadedModule(CheckedModuleFile file);
     LoadedModule(const LoadedModule&) = delete;
     LoadedModule& operator=(const LoadedModule&) = delete;
 
+    // The path as the user gave it.
     const std::string& path() const { return path_; }
+    // The name the loader was given, by which the module names itself.
+    const std::string& loadedPath() const { return loadedPath_; }
     // The export of that name, or null when the module has none.
     void* find(const char* name) const;
     // The export of that name; throws BadInput when the module has none.
@@ -48,13 +53,14 @@ public:
         return LoadedObject<Interface>(require<Create>(name)(), ReleaseBeforeUnload{library_});
     }
 
-    // The module file beside the running executable.
+    // The module file beside the running executable; throws BadInput when
+    // the executable's own path cannot be read.
     static std::string besideExecutable();
 
 private:
     void* requireSymbol(const char* name) const;
-    std::string path_;
-    std::shared_ptr<const void> library_;  // the loaded library and the file it came from
+    std::string path_, loadedPath_;
+    std::shared_ptr<const void> library_;  // the loaded library
     void* handle_ = nullptr;               // the library's, while library_ holds it
 };
 

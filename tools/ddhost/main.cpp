@@ -148,6 +148,9 @@ std::string registration(const LoadedModule& module, const char* exportName) {
         char code[16];
         std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
         std::string failure = std::string(exportName) + " returned " + code;
+        // Only registering writes the module's path: a path the module keeps cut is the cause, not the registry.
+        const std::string pathCause = std::strcmp(exportName, "DllRegisterServer") == 0 ? modulePathCause(module) : "";
+        if (!pathCause.empty()) throw std::runtime_error(failure + " (" + pathCause + ")");
 #if !defined(_WIN32)
         const platform::RegistryRoot root = platform::registryRoot();
         failure += " (registry: " + (root.folder.empty() ? root.problem : root.folder);
@@ -158,6 +161,15 @@ std::string registration(const LoadedModule& module, const char* exportName) {
         throw std::runtime_error(failure);
     }
     return std::string(exportName) + " " + std::to_string(result) + "\n";
+}
+
+// The module beside ddhost; where that cannot be found, the user can name one.
+std::string moduleBesideDdhost() {
+    try {
+        return LoadedModule::besideExecutable();
+    } catch (const BadInput& e) {
+        throw BadInput(std::string(e.what()) + "; give --module PATH");
+    }
 }
 
 // The status, or 1 with one line when what went to standard output did not
@@ -171,15 +183,43 @@ int outputChecked(int status) {
     return 1;
 }
 
+// "--" ends the options, and the first word after it may still be the
+// subcommand; the parser never takes a word after "--" for one, so the
+// subcommand moves before the mark: "ddhost -- info x" reads as
+// "ddhost info -- x".
+std::vector<char*> subcommandBeforeMark(const CLI::App& app, int argc, char** argv) {
+    std::vector<char*> words(argv, argv + argc);
+    for (int k = 1; k < argc; ++k) {
+        const std::string word = argv[k];
+        if (word == "--") {
+            const auto commands = app.get_subcommands({});
+            if (k + 1 < argc && std::any_of(commands.begin(), commands.end(),
+                                            [&](const CLI::App* c) { return c->check_name(argv[k + 1]); }))
+                std::swap(words[k], words[k + 1]);
+            break;
+        }
+        if (word == "--module") ++k;  // its path
+        else if (word.empty() || word[0] != '-') break;  // the subcommand, before any "--"
+    }
+    return words;
+}
+
 // What is wrong with the command line, where the parser's own words fall
-// short: no subcommand or an unknown one, and an option that no command
-// takes or that the chosen one does not.
-std::string parseFailure(const CLI::App& app, const CLI::ParseError& e, int argc, char** argv) {
+// short: --module given more than once, no subcommand or an unknown one, an
+// option that no command takes or that the chosen one does not, and an
+// argument too many.
+std::string parseFailure(const CLI::App& app, const CLI::ParseError& e, int argc, char* const* argv) {
+    const CLI::Option* module = app.get_option_no_throw("--module");
+    if (module && module->count() > 1)
+        return "--module is given " + std::to_string(module->count()) + " times: give one module file";
     const std::vector<CLI::App*> chosen = app.get_subcommands();
     const bool noSubcommand = chosen.empty() && dynamic_cast<const CLI::RequiredError*>(&e);
     if (!noSubcommand && !dynamic_cast<const CLI::ExtrasError*>(&e)) return e.what();
-    const std::vector<std::string> extras = app.remaining(true);
-    for (int k = 1; k < argc; ++k) {
+    std::vector<std::string> extras = app.remaining(true);
+    const auto mark = std::find(extras.begin(), extras.end(), "--");
+    if (mark != extras.end()) extras.erase(mark);  // where the options end, no argument
+    // Only a word before "--" is an option.
+    for (int k = 1; k < argc && std::strcmp(argv[k], "--") != 0; ++k) {
         const std::string argument = argv[k];
         if (argument.size() < 2 || argument[0] != '-' ||
             std::find(extras.begin(), extras.end(), argument) == extras.end())
@@ -192,6 +232,8 @@ std::string parseFailure(const CLI::App& app, const CLI::ParseError& e, int argc
             return "'" + chosen.front()->get_name() + "' takes no option '" + option + "'";
         return "unknown option '" + option + "'";
     }
+    if (!noSubcommand && !chosen.empty() && !extras.empty())
+        return "'" + chosen.front()->get_name() + "' does not take the argument '" + extras.front() + "'";
     if (!noSubcommand) return e.what();
     if (!extras.empty()) return "unknown subcommand '" + extras.front() + "'";
     return "a subcommand is required: dump, menu, run, info, register or unregister";
@@ -255,27 +297,28 @@ int runCommandLine(int argc, char** argv) {
     CLI::App* registerCmd = app.add_subcommand("register", "call DllRegisterServer");
     CLI::App* unregisterCmd = app.add_subcommand("unregister", "call DllUnregisterServer");
 
+    const std::vector<char*> words = subcommandBeforeMark(app, argc, argv);
     // The parser reads "--module=" as --module waiting for its path in the
     // next argument.
-    for (int k = 1; k < argc && std::strcmp(argv[k], "--") != 0; ++k)
-        if (std::strcmp(argv[k], "--module=") == 0) {
+    for (int k = 1; k < argc && std::strcmp(words[k], "--") != 0; ++k)
+        if (std::strcmp(words[k], "--module=") == 0) {
             std::cerr << "ddhost: --module: the path is empty\n";
             return 2;
         }
     try {
-        app.parse(argc, argv);
+        app.parse(argc, words.data());
     } catch (const CLI::CallForHelp& e) {
         return outputChecked(app.exit(e));
     } catch (const CLI::CallForAllHelp& e) {
         return outputChecked(app.exit(e));
     } catch (const CLI::ParseError& e) {
-        std::cerr << "ddhost: " << oneLine(parseFailure(app, e, argc, argv)) << "\n";
+        std::cerr << "ddhost: " << oneLine(parseFailure(app, e, argc, words.data())) << "\n";
         return 2;
     }
 
     try {
         if (moduleOption->count() > 0 && modulePath.empty()) throw BadInput("--module: the path is empty");
-        const LoadedModule module(moduleOption->count() > 0 ? modulePath : LoadedModule::besideExecutable());
+        const LoadedModule module(moduleOption->count() > 0 ? modulePath : moduleBesideDdhost());
         std::string out;
         if (*dumpCmd) out = dump(module, common, items);
         if (*menuCmd)

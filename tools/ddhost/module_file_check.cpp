@@ -13,9 +13,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace ddhost {
@@ -434,34 +436,40 @@ void checkModuleFile(int fd, const std::string& path) {
     }
 }
 
+// The path made absolute against the current folder by its words alone, so
+// that a link on the way stays in it. Steps "." and doubled slashes go; ".."
+// stays, since where it leads depends on the links before it.
+std::string absoluteName(const std::string& path) {
+    if (path.empty() || path[0] == '/') return path;
+    std::error_code error;
+    std::string name = std::filesystem::current_path(error).string();
+    if (error || name.empty()) return "./" + path;  // the loader reads it against the current folder all the same
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string step = path.substr(start, end - start);
+        if (!step.empty() && step != ".") name += (name.back() == '/' ? "" : "/") + step;
+        start = end + 1;
+    }
+    return name;
+}
+
 }  // namespace
 
 // Opened without waiting: a named pipe or a device would otherwise block the
 // open until a writer comes, before the file's kind is known.
 CheckedModuleFile::CheckedModuleFile(const std::string& path)
-    : path_(path), descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
-    try {
-        checkModuleFile(descriptor_, path);
-    } catch (...) {
-        if (descriptor_ >= 0) ::close(descriptor_);
-        throw;
-    }
+    : path_(path),
+      loaderName_(absoluteName(path)),
+      descriptor_(::open(loaderName_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+    checkModuleFile(descriptor_.get(), path);
 }
 
-CheckedModuleFile::~CheckedModuleFile() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-}
+int CheckedModuleFile::descriptor() const { return descriptor_.get(); }
 
-// The loader opens the name anew; through the process's own descriptor it
-// reaches the file held open, even one renamed or replaced since.
-std::string CheckedModuleFile::loaderName() const { return "/proc/self/fd/" + std::to_string(descriptor_); }
-
-bool CheckedModuleFile::moveUp() {
-    const int moved = ::fcntl(descriptor_, F_DUPFD_CLOEXEC, descriptor_ + 1);
-    if (moved < 0) return false;
-    ::close(descriptor_);
-    descriptor_ = moved;
-    return true;
+bool CheckedModuleFile::stillNamed() const {
+    struct stat held {}, named {};
+    return ::fstat(descriptor_.get(), &held) == 0 && ::stat(loaderName_.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 }  // namespace ddhost
@@ -470,15 +478,12 @@ bool CheckedModuleFile::moveUp() {
 
 namespace ddhost {
 
-CheckedModuleFile::CheckedModuleFile(const std::string& path) : path_(path) {}
+CheckedModuleFile::CheckedModuleFile(const std::string& path)
+    : path_(path), loaderName_(path.find_first_of("\\/:") == std::string::npos ? ".\\" + path : path) {}
 
-CheckedModuleFile::~CheckedModuleFile() = default;
+int CheckedModuleFile::descriptor() const { return -1; }
 
-std::string CheckedModuleFile::loaderName() const {
-    return path_.find_first_of("\\/:") == std::string::npos ? ".\\" + path_ : path_;
-}
-
-bool CheckedModuleFile::moveUp() { return false; }
+bool CheckedModuleFile::stillNamed() const { return true; }
 
 }  // namespace ddhost
 

@@ -5,40 +5,41 @@
 #pragma once
 
 #include <string>
-#include <utility>
+
+#if !defined(_WIN32)
+#include "descriptor.h"
+#endif
 
 namespace ddhost {
 
-// A module file, checked and held open until it is loaded and unloaded, so
-// that the file loaded is the file checked, whatever happens to its path
-// meanwhile. Where there is no ELF check (Windows), the system's loader
-// alone checks, and nothing is held open.
+// A module file, checked through a descriptor held open until the file is
+// loaded, so that the load can confirm that its path still names the file
+// checked. Where there is no ELF check (Windows), the system's loader alone
+// checks, and nothing is held open.
 class CheckedModuleFile {
 public:
     // Throws BadInput when the file cannot be what the loader maps.
     explicit CheckedModuleFile(const std::string& path);
-    ~CheckedModuleFile();
-    CheckedModuleFile(CheckedModuleFile&& other) noexcept
-        : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
-    CheckedModuleFile(const CheckedModuleFile&) = delete;
-    CheckedModuleFile& operator=(const CheckedModuleFile&) = delete;
-    CheckedModuleFile& operator=(CheckedModuleFile&&) = delete;
 
     // The path as the user gave it.
     const std::string& path() const { return path_; }
+    // The name to hand to the loader: the path, made absolute against the
+    // current folder with its links kept (on Windows, a bare file name with
+    // ".\" before it), so that a bare file name stands for the file in the
+    // current folder, not for a search of the library path, and the module
+    // names itself by the path it was given.
+    const std::string& loaderName() const { return loaderName_; }
     // The open file; -1 where none is held.
-    int descriptor() const { return descriptor_; }
-    // The name to hand to the loader: the open file where one is held; else
-    // the path, a bare file name standing for the file in the current folder,
-    // not for a search of the library path.
-    std::string loaderName() const;
-    // Moves the open file to a higher descriptor, whose name the loader has
-    // not seen; false when there is none.
-    bool moveUp();
+    int descriptor() const;
+    // Whether the loader's name still leads to the file checked (the same
+    // device and inode); true where nothing is held.
+    bool stillNamed() const;
 
 private:
-    std::string path_;
-    int descriptor_ = -1;
+    std::string path_, loaderName_;
+#if !defined(_WIN32)
+    platform::Descriptor descriptor_;
+#endif
 };
 
 }  // namespace ddhost
