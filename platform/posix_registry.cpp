@@ -113,7 +113,8 @@ Status failure(int error) { return error == ENOENT ? Status::notFound : Status::
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-// An entry's name that is a value, or this layout's own: never a sub key.
+// Whether an entry's name can be a sub key's: a value's ("@...") and this
+// layout's own (".") never are.
 bool keyName(const std::string& name) { return name[0] != '.' && name[0] != '@'; }
 
 Status openRoot(const std::string& root, Descriptor& folder) {
@@ -159,7 +160,9 @@ Status listEntries(int folder, std::vector<std::string>& names) {
 
 // The stored name of the sub key name in folder: an entry of exactly that
 // spelling wins, otherwise the first equal but for ASCII letter case, as in
-// the system registry. A link at a key's place is refused.
+// the system registry. A link at a key's place is refused. An entry gone
+// since the listing is passed over: opening a key takes no lock, so a delete
+// may take one away meanwhile.
 Status findSubKey(int folder, const std::string& name, std::string& stored) {
     std::vector<std::string> names;
     if (listEntries(folder, names) != Status::ok) return Status::failed;
@@ -168,7 +171,10 @@ Status findSubKey(int folder, const std::string& name, std::string& stored) {
         const bool exact = entry == name;
         if (!exact && (found == Status::ok || !equalIgnoringCase(name, entry.c_str()))) continue;
         struct stat info {};
-        if (::fstatat(folder, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return Status::failed;
+        if (::fstatat(folder, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) continue;
+            return Status::failed;
+        }
         if (S_ISLNK(info.st_mode)) return Status::failed;
         if (!S_ISDIR(info.st_mode)) continue;
         stored = entry;

@@ -731,14 +731,9 @@ TEST(DdhostModuleFile, ACheckedFileAtDescriptorZeroIsClosedWhenReleased) {
                   const ddhost::LoadedModule module(std::move(file));
               }}}) {
         SCOPED_TRACE(r.what);
-        const int input = fcntl(0, F_DUPFD_CLOEXEC, 3);
-        close(0);
+        const StandardInputClosed noInput;
         r.use();
-        EXPECT_EQ(fcntl(0, F_GETFD), -1) << "descriptor 0 is still open";
-        if (input >= 0) {
-            dup2(input, 0);
-            close(input);
-        }
+        EXPECT_TRUE(StandardInputClosed::zeroFree()) << "descriptor 0 is still open";
     }
 }
 

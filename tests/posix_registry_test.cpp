@@ -437,21 +437,13 @@ int openDescriptors() {
 TEST(FileRegistryDescriptors, RegistrationClosesWhatItOpens) {
     TempDirectory dir;
     ScopedEnvironment setting("DD_REGISTRY_ROOT", dir.path().c_str());
-    platform::Descriptor input(::fcntl(0, F_DUPFD_CLOEXEC, 3));
-    ASSERT_TRUE(input);
-    ASSERT_EQ(::close(0), 0);
+    const StandardInputClosed noInput;
     const int before = openDescriptors();
-    const std::int32_t registered = registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole);
-    const int afterRegister = openDescriptors();
-    const std::int32_t unregistered = unregisterModule(platform::systemRegistry());
-    const int after = openDescriptors();
-    const bool zeroFree = ::fcntl(0, F_GETFD) == -1;
-    ASSERT_EQ(::dup2(input.get(), 0), 0);
-    EXPECT_EQ(registered, 0);
-    EXPECT_EQ(unregistered, 0);
-    EXPECT_EQ(afterRegister, before);
-    EXPECT_EQ(after, before);
-    EXPECT_TRUE(zeroFree);
+    EXPECT_EQ(registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole), 0);
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(unregisterModule(platform::systemRegistry()), 0);
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_TRUE(StandardInputClosed::zeroFree());
     EXPECT_FALSE(fs::exists(dir.path() + kEntryFolder));
 }
 

@@ -1,8 +1,11 @@
 // Files for a test: a fresh directory, removed afterwards; the whole text of
-// a file; and an environment variable set for one test.
+// a file; an environment variable set for one test; and standard input
+// closed for one test.
 #pragma once
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -51,4 +54,25 @@ public:
 private:
     std::string name_;
     std::optional<std::string> old_;
+};
+
+// Standard input closed while the object lives, so that the next open gets
+// descriptor 0, as in a process started without it; restored afterwards,
+// whatever the test did meanwhile.
+class StandardInputClosed {
+public:
+    StandardInputClosed() : saved_(::fcntl(0, F_DUPFD_CLOEXEC, 3)) { ::close(0); }
+    ~StandardInputClosed() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, 0);
+        ::close(saved_);
+    }
+    StandardInputClosed(const StandardInputClosed&) = delete;
+    StandardInputClosed& operator=(const StandardInputClosed&) = delete;
+
+    // Whether descriptor 0 is free now.
+    static bool zeroFree() { return ::fcntl(0, F_GETFD) == -1; }
+
+private:
+    int saved_;
 };
