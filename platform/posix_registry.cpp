@@ -14,15 +14,19 @@
 //
 // One change at a time: making a key, writing a value and deleting a key
 // each hold an exclusive flock on the lock file, waiting for it a bounded
-// time and failing after that; opening a key takes no lock. The lock file is
-// opened for writing, so that over NFS every machine sees the lock, and a
-// user who may not change the registry cannot open it to hold others up.
-// The holder is the only writer, so a hidden entry it meets in a directory
-// it changes is a killed writer's leftover, removed then. A value is written
-// to a hidden temporary file and renamed over the old one, and a key is
-// renamed into a hidden directory before it is removed, so that a reader
-// sees a value or a key whole or not at all. After each change the directory
-// it changed is synced, so that an answered change survives a power failure.
+// time and failing after that; opening a key takes no lock. Only its owner
+// can open the lock file, so that no other user can hold the writers off. A
+// writer that has the lock confirms that the lock file's name still leads to
+// the file it locked, and again before each step that changes the tree: a
+// lock file removed or replaced meanwhile would let a second writer in. The
+// holder is the only writer, so a hidden entry it meets in a directory it
+// changes is a killed writer's leftover, removed then. A value is written to
+// a hidden temporary file of the writer's own and renamed over the old one,
+// and a key is renamed into a hidden directory before it is removed, so that
+// a reader sees a value or a key whole or not at all. Every directory a
+// change touched, the root and the directories above it that it made
+// included, is synced before the change answers, so that an answered change
+// survives a power failure.
 //
 // Nothing inside the hive follows a symbolic link: a link at a key's place is
 // refused, one at a value's place is replaced by the rename. The root itself
@@ -36,14 +40,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -65,11 +68,20 @@ namespace {
 using Status = Registry::Status;
 
 constexpr const char* kLocalMachine = "HKEY_LOCAL_MACHINE";
-// A value being written, and a key being deleted; with one writer at a time
-// one name of each is enough.
-constexpr const char* kTemporaryName = ".value-new";
-constexpr const char* kDeletedName = ".deleted-key";
-constexpr const char* kLeftoverPrefixes[] = {".value-", ".deleted-"};
+constexpr const char* kLockName = "registry.lock";
+
+// The widest modes of what the registry makes; a narrower umask narrows them
+// further. What root writes can be read by every user and changed by none.
+constexpr mode_t kFolderMode = 0755;         // keys, the hive, the root and the folders above it
+constexpr mode_t kValueMode = 0644;          // value files
+constexpr mode_t kLockMode = 0600;           // the lock file: a user who cannot open it cannot hold it
+constexpr mode_t kDeletedFolderMode = 0700;  // a key on its way out
+
+// A value being written and a key being deleted are hidden entries named
+// with these prefixes; any such entry that the lock holder meets is a killed
+// writer's leftover.
+constexpr const char* kTemporaryPrefix = ".value-";
+constexpr const char* kDeletedPrefix = ".deleted-";
 
 bool reserved(unsigned char c, bool first) {
     return c < 0x20 || c == 0x7F || c == '/' || c == '%' || c == '@' || (first && c == '.');
@@ -117,6 +129,17 @@ bool startsWith(const std::string& text, const char* prefix) { return text.rfind
 // layout's own (".") never are.
 bool keyName(const std::string& name) { return name[0] != '.' && name[0] != '@'; }
 
+// A name for a hidden entry of this writer's own. The process id keeps
+// processes apart and the count a process's own names; the clock stands in
+// for the process id where processes of other PID namespaces share the
+// registry. The entry is made exclusively all the same, so that a name
+// taken already fails the change and never writes into another's.
+std::string hiddenName(const char* prefix) {
+    static std::atomic<unsigned long> count{0};
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return prefix + std::to_string(::getpid()) + "-" + std::to_string(count++) + "-" + std::to_string(now);
+}
+
 Status openRoot(const std::string& root, Descriptor& folder) {
     folder.reset(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return folder ? Status::ok : failure(errno);
@@ -141,7 +164,29 @@ Status identityOf(int fd, Directories::Identity& identity) {
     return Status::ok;
 }
 
-// The names in an open directory but "." and "..".
+// The root directory, made with the directories above it that are missing,
+// each synced into its parent. The root and what is above it are the user's
+// setting: links there are followed.
+Status openOrMakeRoot(const std::string& root, Descriptor& folder) {
+    Status status = openRoot(root, folder);
+    if (status != Status::notFound) return status;
+    const std::size_t cut = root.find_last_of('/');
+    if (cut == std::string::npos) return Status::failed;
+    const std::string above = cut == 0 ? "/" : root.substr(0, cut), name = root.substr(cut + 1);
+    if (name.empty()) return openOrMakeRoot(above, folder);  // a trailing slash
+    Descriptor parent;
+    status = openOrMakeRoot(above, parent);
+    if (status != Status::ok) return status;
+    // Another process may make it meanwhile: it is there all the same.
+    if (::mkdirat(parent.get(), name.c_str(), kFolderMode) != 0 && errno != EEXIST) return Status::failed;
+    if (syncFolder(parent.get()) != Status::ok) return Status::failed;
+    folder.reset(::openat(parent.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder ? Status::ok : Status::failed;
+}
+
+// The names in an open directory but "." and "..". A directory removed since
+// it was opened holds nothing: a key opened without the lock may be deleted
+// while it is read.
 Status listEntries(int folder, std::vector<std::string>& names) {
     // A descriptor of its own: duplicates share one read position.
     Descriptor own(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -154,7 +199,7 @@ Status listEntries(int folder, std::vector<std::string>& names) {
         const std::string name = entry->d_name;
         if (name != "." && name != "..") names.push_back(name);
     }
-    const bool complete = errno == 0;
+    const bool complete = errno == 0 || errno == ENOENT;
     return ::closedir(listing) == 0 && complete ? Status::ok : Status::failed;
 }
 
@@ -193,47 +238,6 @@ Status openSubKey(Descriptor& folder, const std::string& name, std::string& stor
     return status;
 }
 
-// Opens the sub key name of folder in place of folder, making it when it is
-// not there. Only the lock holder may call this.
-Status openOrMakeSubKey(Descriptor& folder, const std::string& name, std::string& stored) {
-    Status status = findSubKey(folder.get(), name, stored);
-    if (status == Status::notFound) {
-        stored = name;
-        if (::mkdirat(folder.get(), name.c_str(), 0755) != 0) return Status::failed;
-        status = syncFolder(folder.get());
-    }
-    Descriptor child;
-    if (status == Status::ok) status = openChild(folder.get(), stored, child);
-    if (status == Status::ok) folder = std::move(child);
-    return status;
-}
-
-// Removes name from folder, a directory with everything in it; a link is
-// removed, never followed.
-Status removeTree(int folder, const std::string& name) {
-    struct stat info {};
-    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return Status::failed;
-    if (!S_ISDIR(info.st_mode)) return ::unlinkat(folder, name.c_str(), 0) == 0 ? Status::ok : Status::failed;
-    Descriptor inner;
-    std::vector<std::string> names;
-    if (openChild(folder, name, inner) != Status::ok || listEntries(inner.get(), names) != Status::ok)
-        return Status::failed;
-    for (const std::string& entry : names)
-        if (removeTree(inner.get(), entry) != Status::ok) return Status::failed;
-    return ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 ? Status::ok : Status::failed;
-}
-
-// Removes what writers killed while changing folder left in it. Only the lock
-// holder may call this: no one else is writing.
-Status removeLeftovers(int folder) {
-    std::vector<std::string> names;
-    if (listEntries(folder, names) != Status::ok) return Status::failed;
-    for (const std::string& name : names)
-        for (const char* prefix : kLeftoverPrefixes)
-            if (startsWith(name, prefix) && removeTree(folder, name) != Status::ok) return Status::failed;
-    return Status::ok;
-}
-
 // Whether the key open at folder has keys of its own.
 Status hasSubKeys(int folder, bool& any) {
     std::vector<std::string> names;
@@ -261,49 +265,151 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-// Writes the value file name in folder whole, through a temporary renamed
-// over it, and syncs both. The file gets the mode of any new file, so that
-// it can be read wherever its key can.
-Status writeValueFile(int folder, const std::string& name, const std::string& header, const unsigned char* data,
-                      std::uint32_t size) {
-    Descriptor file(::openat(folder, kTemporaryName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!file) return Status::failed;
-    const bool written = writeAll(file.get(), header.data(), header.size()) &&
-                         writeAll(file.get(), reinterpret_cast<const char*>(data), size) && ::fsync(file.get()) == 0;
-    const int fd = file.release();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::renameat(folder, kTemporaryName, folder, name.c_str()) != 0) {
-        ::unlinkat(folder, kTemporaryName, 0);
-        return Status::failed;
-    }
-    return syncFolder(folder);
-}
-
 // The writers' lock, held from take() until the object is gone. A writer
 // polls for it without blocking and gives up after kRegistryLockWait, so
 // that a stopped or hung writer makes the others fail, never wait for ever.
+// The steps that change the tree take the lock as a parameter: only its
+// holder may take them, and each confirms first that it still holds it.
 class WriterLock {
 public:
-    Status take(const std::string& root) {
-        std::error_code error;
-        std::filesystem::create_directories(root, error);
-        if (error) return Status::failed;
-        file_.reset(::open(registryLockFile(root).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (!file_) return Status::failed;
+    // makeRoot: the first key made in a registry makes its root.
+    Status take(const std::string& root, bool makeRoot) {
+        Status status = makeRoot ? openOrMakeRoot(root, root_) : openRoot(root, root_);
+        if (status != Status::ok) return Status::failed;
         const auto deadline = std::chrono::steady_clock::now() + kRegistryLockWait;
         auto pause = std::chrono::milliseconds(1);
         for (;;) {
-            if (::flock(file_.get(), LOCK_EX | LOCK_NB) == 0) return Status::ok;
-            if (errno != EWOULDBLOCK && errno != EINTR) return Status::failed;
+            if (!file_) {
+                file_.reset(::openat(root_.get(), kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockMode));
+                if (!file_) return Status::failed;
+            }
+            if (::flock(file_.get(), LOCK_EX | LOCK_NB) == 0) {
+                status = confirm();
+                if (status == Status::ok) return narrow();
+                if (status != Status::notFound) return Status::failed;
+                file_.reset();  // a lock file removed or replaced: take the one named now
+            } else if (errno != EWOULDBLOCK && errno != EINTR) {
+                return Status::failed;
+            }
             if (std::chrono::steady_clock::now() >= deadline) return Status::failed;
             std::this_thread::sleep_for(pause);
             pause = std::min(pause * 2, std::chrono::milliseconds(20));
         }
     }
 
+    // ok while the lock file's name leads to the file locked; notFound when
+    // it has been removed or replaced since.
+    Status confirm() const {
+        struct stat held {}, named {};
+        if (::fstat(file_.get(), &held) != 0) return Status::failed;
+        if (::fstatat(root_.get(), kLockName, &named, AT_SYMLINK_NOFOLLOW) != 0) return failure(errno);
+        return held.st_dev == named.st_dev && held.st_ino == named.st_ino ? Status::ok : Status::notFound;
+    }
+
+    // Before a step that changes the tree: a writer whose lock has gone
+    // changes nothing more.
+    bool stillHeld() const { return confirm() == Status::ok; }
+
+    int root() const { return root_.get(); }
+
 private:
+    // A lock file that an earlier build made readable to others is narrowed
+    // by its owner: whoever can open it can hold every writer off.
+    Status narrow() const {
+        struct stat info {};
+        if (::fstat(file_.get(), &info) != 0) return Status::failed;
+        if ((info.st_mode & 07777 & ~kLockMode) == 0 || info.st_uid != ::geteuid()) return Status::ok;
+        return ::fchmod(file_.get(), kLockMode) == 0 ? Status::ok : Status::failed;
+    }
+
+    Descriptor root_;  // the root directory, which holds the lock file and the hive
     Descriptor file_;  // closing it lets the lock go
 };
+
+// Makes the directory name in folder and syncs folder.
+Status makeFolder(const WriterLock& lock, int folder, const std::string& name, mode_t mode) {
+    if (!lock.stillHeld() || ::mkdirat(folder, name.c_str(), mode) != 0) return Status::failed;
+    return syncFolder(folder);
+}
+
+// Opens the sub key name of folder in place of folder, making it when it is
+// not there.
+Status openOrMakeSubKey(const WriterLock& lock, Descriptor& folder, const std::string& name, std::string& stored) {
+    Status status = findSubKey(folder.get(), name, stored);
+    if (status == Status::notFound) {
+        stored = name;
+        status = makeFolder(lock, folder.get(), name, kFolderMode);
+    }
+    Descriptor child;
+    if (status == Status::ok) status = openChild(folder.get(), stored, child);
+    if (status == Status::ok) folder = std::move(child);
+    return status;
+}
+
+// Removes name from folder, a directory with everything in it; a link is
+// removed, never followed.
+Status removeTree(const WriterLock& lock, int folder, const std::string& name) {
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return Status::failed;
+    if (!S_ISDIR(info.st_mode)) return ::unlinkat(folder, name.c_str(), 0) == 0 ? Status::ok : Status::failed;
+    Descriptor inner;
+    std::vector<std::string> names;
+    if (openChild(folder, name, inner) != Status::ok || listEntries(inner.get(), names) != Status::ok)
+        return Status::failed;
+    for (const std::string& entry : names)
+        if (removeTree(lock, inner.get(), entry) != Status::ok) return Status::failed;
+    return ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 ? Status::ok : Status::failed;
+}
+
+// Removes what writers killed while changing folder left in it, and syncs
+// folder when there was any.
+Status removeLeftovers(const WriterLock& lock, int folder) {
+    std::vector<std::string> names;
+    if (listEntries(folder, names) != Status::ok) return Status::failed;
+    bool removed = false;
+    for (const std::string& name : names) {
+        if (!startsWith(name, kTemporaryPrefix) && !startsWith(name, kDeletedPrefix)) continue;
+        if (!lock.stillHeld() || removeTree(lock, folder, name) != Status::ok) return Status::failed;
+        removed = true;
+    }
+    return removed ? syncFolder(folder) : Status::ok;
+}
+
+// Writes the value file name in folder whole, through a temporary of this
+// writer's own renamed over it, and syncs both.
+Status writeValueFile(const WriterLock& lock, int folder, const std::string& name, const std::string& header,
+                      const unsigned char* data, std::uint32_t size) {
+    const std::string temporary = hiddenName(kTemporaryPrefix);
+    Descriptor file(
+        ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kValueMode));
+    if (!file) return Status::failed;
+    const bool written = writeAll(file.get(), header.data(), header.size()) &&
+                         writeAll(file.get(), reinterpret_cast<const char*>(data), size) && ::fsync(file.get()) == 0;
+    const bool closed = ::close(file.release()) == 0;
+    if (!written || !closed || !lock.stillHeld() ||
+        ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return Status::failed;
+    }
+    return syncFolder(folder);
+}
+
+// Takes the key name out of parent in one rename, so that a reader sees it
+// whole or not at all, then removes it. Once the rename is synced the key is
+// deleted; what the removal cannot take (short of descriptors, say) stays
+// behind like a killed writer's leftover, for the next writer.
+Status removeKey(const WriterLock& lock, int parent, const std::string& name) {
+    const std::string deletedName = hiddenName(kDeletedPrefix);
+    Descriptor deleted;
+    Status status = makeFolder(lock, parent, deletedName, kDeletedFolderMode);
+    if (status == Status::ok) status = openChild(parent, deletedName, deleted);
+    if (status == Status::ok && (!lock.stillHeld() || ::renameat(parent, name.c_str(), deleted.get(), "key") != 0))
+        status = Status::failed;
+    if (status == Status::ok) status = syncFolder(parent);
+    deleted.reset();
+    if (status == Status::ok && removeTree(lock, parent, deletedName) == Status::ok) (void)syncFolder(parent);
+    return status;
+}
 
 class FileRegistry final : public Registry {
 public:
@@ -327,13 +433,13 @@ public:
         if (!lookup(parent, from) || !keyDirectoryNames(subKey, names)) return Status::failed;
         WriterLock lock;
         Descriptor folder;
-        Status status = lock.take(from.root);
-        if (status == Status::ok) status = openForChange(from, true, folder);
+        Status status = lock.take(from.root, true);
+        if (status == Status::ok) status = openForChange(lock, from, true, folder);
         std::vector<std::string> stored = from.names;
         for (std::size_t k = 0; status == Status::ok && k < names.size(); ++k) {
             stored.emplace_back();
-            if (removeLeftovers(folder.get()) != Status::ok) return Status::failed;
-            status = openOrMakeSubKey(folder, names[k], stored.back());
+            status = removeLeftovers(lock, folder.get());
+            if (status == Status::ok) status = openOrMakeSubKey(lock, folder, names[k], stored.back());
         }
         if (status != Status::ok) return Status::failed;
         key = remember({from.root, stored, std::make_shared<Descriptor>(std::move(folder))});
@@ -362,12 +468,12 @@ public:
         if (!lookup(key, open) || (data == nullptr && size != 0)) return Status::failed;
         WriterLock lock;
         Descriptor folder;
-        Status status = lock.take(open.root);
-        if (status == Status::ok) status = openForChange(open, false, folder);
-        if (status == Status::ok) status = removeLeftovers(folder.get());
-        if (status != Status::ok) return status;
+        Status status = lock.take(open.root, false);
+        if (status == Status::ok) status = openForChange(lock, open, false, folder);
+        if (status == Status::ok) status = removeLeftovers(lock, folder.get());
+        if (status != Status::ok) return Status::failed;
         const std::string header = type == ValueType::text ? "REG_SZ\n" : "REG_DWORD\n";
-        return writeValueFile(folder.get(), "@" + encode(name ? name : ""), header, data, size);
+        return writeValueFile(lock, folder.get(), "@" + encode(name ? name : ""), header, data, size);
     }
 
     Status deleteSubKey(Key key, const char* subKey) override {
@@ -381,10 +487,13 @@ public:
         WriterLock lock;
         Descriptor parent, target;
         std::string name;
-        Status status = lock.take(open.root);
-        if (status == Status::ok) status = openForChange(open, false, parent);
+        Status status = lock.take(open.root, false);
+        if (status == Status::ok) status = openForChange(lock, open, false, parent);
         for (std::size_t k = 0; status == Status::ok && k + 1 < names.size(); ++k)
             status = openSubKey(parent, names[k], name);
+        // A key that an earlier delete took out of parent but could not
+        // confirm is a leftover there now, gone with the others.
+        if (status == Status::ok) status = removeLeftovers(lock, parent.get());
         if (status == Status::ok) status = findSubKey(parent.get(), names.back(), name);
         if (status == Status::ok) status = openChild(parent.get(), name, target);
         bool subKeys = false;
@@ -392,7 +501,7 @@ public:
         if (status != Status::ok) return status;
         // A key with sub keys of its own stays, as the system registry has it.
         if (subKeys) return Status::failed;
-        return removeKey(parent.get(), name);
+        return removeKey(lock, parent.get(), name);
     }
 
     void close(Key key) override {
@@ -428,24 +537,21 @@ private:
         return status == Status::ok ? openChild(base.get(), kLocalMachine, hive) : status;
     }
 
-    // The hive, made when it is not there.
-    static Status openOrMakeHive(const std::string& root, Descriptor& hive) {
-        Descriptor base;
-        Status status = openRoot(root, base);
-        if (status != Status::ok) return status;
-        status = openChild(base.get(), kLocalMachine, hive);
+    // The hive of the locked root, made when it is not there.
+    static Status openOrMakeHive(const WriterLock& lock, Descriptor& hive) {
+        Status status = openChild(lock.root(), kLocalMachine, hive);
         if (status != Status::notFound) return status;
-        if (::mkdirat(base.get(), kLocalMachine, 0755) != 0 || syncFolder(base.get()) != Status::ok)
-            return Status::failed;
-        return openChild(base.get(), kLocalMachine, hive);
+        status = makeFolder(lock, lock.root(), kLocalMachine, kFolderMode);
+        return status == Status::ok ? openChild(lock.root(), kLocalMachine, hive) : status;
     }
 
-    // The open key's directory for a change, reached anew from the root:
-    // failed when the key has been deleted since it was opened, even when a
-    // key of that name has been made again. The handle holds its directory
-    // open, so no other directory can take over its identity.
-    static Status openForChange(const OpenKey& open, bool makeHive, Descriptor& folder) {
-        Status status = makeHive && !open.folder ? openOrMakeHive(open.root, folder) : openHive(open.root, folder);
+    // The open key's directory for a change, reached anew from the locked
+    // root: failed when the key has been deleted since it was opened, even
+    // when a key of that name has been made again. The handle holds its
+    // directory open, so no other directory can take over its identity.
+    static Status openForChange(const WriterLock& lock, const OpenKey& open, bool makeHive, Descriptor& folder) {
+        Status status =
+            makeHive && !open.folder ? openOrMakeHive(lock, folder) : openChild(lock.root(), kLocalMachine, folder);
         for (std::size_t k = 0; status == Status::ok && k < open.names.size(); ++k) {
             Descriptor child;
             status = openChild(folder.get(), open.names[k], child);
@@ -456,23 +562,6 @@ private:
         const bool same = status == Status::ok && identityOf(open.folder->get(), held) == Status::ok &&
                           identityOf(folder.get(), reached) == Status::ok && held == reached;
         return same ? Status::ok : Status::failed;
-    }
-
-    // Takes the key name out of parent in one rename, so that a reader sees
-    // it whole or not at all, then removes it. Once the rename is synced the
-    // key is deleted; what the removal cannot take (short of descriptors,
-    // say) stays behind like a killed writer's leftover, for the next writer.
-    static Status removeKey(int parent, const std::string& name) {
-        Descriptor deleted;
-        Status status = removeLeftovers(parent);
-        if (status == Status::ok && ::mkdirat(parent, kDeletedName, 0700) != 0) status = Status::failed;
-        if (status == Status::ok) status = openChild(parent, kDeletedName, deleted);
-        if (status == Status::ok && ::renameat(parent, name.c_str(), deleted.get(), "key") != 0)
-            status = Status::failed;
-        if (status == Status::ok) status = syncFolder(parent);
-        deleted.reset();
-        if (status == Status::ok && removeTree(parent, kDeletedName) == Status::ok) (void)syncFolder(parent);
-        return status;
     }
 
     std::mutex mutex_;

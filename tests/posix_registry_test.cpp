@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -38,28 +39,6 @@ std::set<std::string> entries(const std::string& directory) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
     return names;
-}
-
-// Every entry below directory with what it holds: a file's bytes, a link's
-// target, "/" for a directory.
-std::map<std::string, std::string> tree(const std::string& directory) {
-    std::map<std::string, std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(directory)) {
-        const std::string& path = entry.path().string();
-        found[path] = entry.is_symlink()     ? fs::read_symlink(path).string()
-                      : entry.is_directory() ? "/"
-                                             : fileText(path);
-    }
-    return found;
-}
-
-// The names of this layout's own (temporaries, keys being deleted) anywhere
-// below directory.
-std::set<std::string> hiddenEntries(const std::string& directory) {
-    std::set<std::string> hidden;
-    for (const auto& [path, held] : tree(directory))
-        if (fs::path(path).filename().string()[0] == '.') hidden.insert(path);
-    return hidden;
 }
 
 // Runs each job in a process of its own, all let go at once, and gives their
@@ -134,6 +113,7 @@ TEST_F(FileRegistry, DeviceTypeTextIsOneKeyInsideTheRoot) {
 TEST_F(FileRegistry, NamesThatWouldLeaveOrBendTheLayoutAreRefusedOrEncoded) {
     for (const char* refused : {"..", ".", "a\\..", "..\\a", "a\\\\b", "\\a", "a\\"})
         EXPECT_EQ(create(refused), Status::failed) << refused;
+    EXPECT_EQ(create(nullptr), Status::failed);  // no name at all
     EXPECT_TRUE(entries(root.path()).empty());
     for (const char* encoded : {".hidden", "50%", "@value", "tab\there"}) EXPECT_EQ(create(encoded), Status::ok);
     EXPECT_EQ(entries(hive), (std::set<std::string>{"%2Ehidden", "50%25", "%40value", "tab%09here"}));
@@ -326,6 +306,84 @@ TEST_F(FileRegistry, RegisteringAndUnregisteringAtOnceLeaveNothingBehind) {
     }
 }
 
+// Runs job in a loop until seconds have passed; the number of its answers
+// that were wrong, at most 255, for an exit status.
+int repeatFor(double seconds, const std::function<int()>& job) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int wrong = 0;
+    while (std::chrono::steady_clock::now() < end) wrong = std::min(wrong + job(), 255);
+    return wrong;
+}
+
+// A key looked up while another process deletes it and makes it again is
+// found or not found, never failed: a lookup takes no lock, so the folders
+// it reads may be taken away under it.
+TEST_F(FileRegistry, ALookupRacingADeleteNeverFails) {
+    ASSERT_EQ(create("P\\K\\Kept"), Status::ok);
+    const auto deleting = [&] {
+        Registry::Key parent = 0;
+        if (registry.openKey(machine, "P", parent) != Status::ok) return 1;
+        const bool done = registry.deleteSubKey(parent, "K\\Kept") == Status::ok &&
+                          registry.deleteSubKey(parent, "K") == Status::ok && create("P\\K\\Kept") == Status::ok;
+        registry.close(parent);
+        return done ? 0 : 1;
+    };
+    const auto looking = [&] {
+        int failed = 0;
+        for (const char* path : {"P\\K\\Kept", "P\\K", "P\\k\\kept"}) {
+            Registry::Key key = 0;
+            failed += registry.openKey(machine, path, key) == Status::failed;
+            registry.close(key);
+        }
+        return failed;
+    };
+    EXPECT_EQ(runAtOnce({[&] { return repeatFor(2, deleting); }, [&] { return repeatFor(2, looking); },
+                         [&] { return repeatFor(2, looking); }}),
+              std::vector<int>(3, 0));
+}
+
+// A lock file removed while writers change the registry (what people do to
+// a lock file after "busy") lets in a second writer, but never puts one
+// value's bytes under another's name: a writer whose lock file has gone
+// changes nothing more, and each writes through a temporary of its own.
+TEST_F(FileRegistry, ALockFileRemovedMeanwhileMixesNoValues) {
+    ASSERT_EQ(create("Module"), Status::ok);
+    const std::string names = "ABCDE";
+    const auto bytesOf = [](char name) { return std::string(100 + 50 * (name - 'A'), name); };
+    const auto writing = [&] {
+        Registry::Key key = 0;
+        if (registry.openKey(machine, "Module", key) != Status::ok) return 1;
+        for (const char name : names) {
+            const std::string bytes = bytesOf(name);
+            (void)registry.setValue(key, std::string(1, name).c_str(), Registry::ValueType::text,
+                                    reinterpret_cast<const unsigned char*>(bytes.data()),
+                                    static_cast<std::uint32_t>(bytes.size()));
+        }
+        registry.close(key);
+        return 0;
+    };
+    // Each value file present holds its own bytes.
+    const auto mixed = [&] {
+        int wrong = 0;
+        for (const char name : names) {
+            const std::string held = fileText(hive + "/Module/@" + name);
+            wrong += !held.empty() && held != "REG_SZ\n" + bytesOf(name);
+        }
+        return wrong;
+    };
+    const auto removing = [&] {
+        ::unlink(platform::registryLockFile(root.path()).c_str());
+        ::usleep(2000);
+        return 0;
+    };
+    std::vector<std::function<int()>> jobs(6, [&] { return repeatFor(2, writing); });
+    jobs.push_back([&] { return repeatFor(2, removing); });
+    jobs.push_back([&] { return repeatFor(2, mixed); });
+    EXPECT_EQ(runAtOnce(jobs), std::vector<int>(8, 0));
+    EXPECT_EQ(writing() + mixed(), 0);
+    EXPECT_EQ(hiddenEntries(root.path()), std::set<std::string>{});
+}
+
 // Two processes deleting one key at once: one deletes it, the other finds it
 // gone; neither fails.
 TEST_F(FileRegistry, TwoDeletesOfOneKeyNeverFail) {
@@ -498,12 +556,13 @@ protected:
     }
 
     // Runs job as the other user, in the registry at root.
-    int asOtherUser(const std::string& root, const std::function<int()>& job) {
-        return inChild([&] {
+    int asOtherUser(const std::string& root, const std::function<int()>& job) { return inChild(otherUser(root, job)); }
+    std::function<int()> otherUser(const std::string& root, const std::function<int()>& job) {
+        return [this, root, job] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) return 99;
             ::setenv("DD_REGISTRY_ROOT", root.c_str(), 1);
             return job();
-        });
+        };
     }
     void giveAway(const std::string& path) { ASSERT_EQ(::chown(path.c_str(), uid, gid), 0) << path; }
 };
@@ -546,6 +605,30 @@ TEST_F(FileRegistryOtherUser, RefusedPermissionFailsAndKeepsTheEntry) {
     }
 }
 
+// Only the registry's owner can open its lock file: another user can
+// neither read it nor hold it, and the owner's changes go on while it tries.
+TEST_F(FileRegistryOtherUser, AnotherUserCannotHoldTheLock) {
+    const std::string lock = platform::registryLockFile(registryRoot);
+    // Exits 0 when it cannot open the lock file; holds it for a while when it can.
+    const auto holding = [lock] {
+        for (const int flags : {O_RDONLY, O_RDWR}) {
+            const platform::Descriptor held(::open(lock.c_str(), flags | O_CLOEXEC));
+            if (held) {
+                ::flock(held.get(), LOCK_EX);
+                ::sleep(platform::kRegistryLockWait.count() + 2);
+                return 1;
+            }
+            if (errno != EACCES) return 2;
+        }
+        return 0;
+    };
+    const auto changing = [] {
+        ::usleep(200 * 1000);  // once the other user has tried
+        return unregistering() * 2 + registering();
+    };
+    EXPECT_EQ(runAtOnce({otherUser(registryRoot, holding), changing}), (std::vector<int>{0, 0}));
+}
+
 // Another user reads what root registered, and registers into a registry of
 // its own.
 TEST_F(FileRegistryOtherUser, ReadsTheEntryAndRegistersIntoItsOwn) {
@@ -555,6 +638,67 @@ TEST_F(FileRegistryOtherUser, ReadsTheEntryAndRegistersIntoItsOwn) {
     fs::create_directory(own);
     giveAway(own);
     EXPECT_EQ(asOtherUser(own + "/registry", [] { return registering() * 2 + unregistering(); }), 0);
+}
+
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : before_(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(before_); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t before_;
+};
+
+std::string modeOf(const std::string& path) {
+    struct stat info {};
+    char octal[8] = "none";
+    if (::lstat(path.c_str(), &info) == 0) std::snprintf(octal, sizeof octal, "%04o", info.st_mode & 07777);
+    return octal;
+}
+
+// No umask widens what the registry makes: folders (the root and those above
+// it that it made included) at most 0755, values 0644, the lock file 0600,
+// so that a careless umask lets no other user rewrite where hosts find the
+// module. A narrower umask narrows them further.
+TEST(FileRegistryModes, NoUmaskWidensWhatTheRegistryMakes) {
+    struct Row {
+        mode_t mask;
+        std::string folder, value, lock;
+    };
+    for (const Row& r : std::vector<Row>{
+             {0000, "0755", "0644", "0600"}, {0022, "0755", "0644", "0600"}, {0077, "0700", "0600", "0600"}}) {
+        SCOPED_TRACE(r.mask);
+        TempDirectory dir;
+        const std::string root = dir.path() + "/above/registry";
+        ScopedEnvironment setting("DD_REGISTRY_ROOT", root.c_str());
+        {
+            const ScopedUmask mask(r.mask);
+            ASSERT_EQ(registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole), 0);
+        }
+        // By path below dir.
+        std::map<std::string, std::string> expected, found;
+        for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+            const std::string path = entry.path().string(), name = path.substr(dir.path().size());
+            expected[name] = entry.is_directory() ? r.folder : name.back() == 'k' ? r.lock : r.value;
+            found[name] = modeOf(path);
+        }
+        EXPECT_EQ(found, expected);
+        EXPECT_EQ(found.size(), 15u);  // above, root, lock, 7 key folders, 5 values
+    }
+}
+
+// A lock file that an earlier build made readable to all is narrowed by its
+// owner's next change.
+TEST(FileRegistryModes, AWiderLockFileIsNarrowed) {
+    TempDirectory dir;
+    ScopedEnvironment setting("DD_REGISTRY_ROOT", dir.path().c_str());
+    const std::string lock = platform::registryLockFile(dir.path());
+    ASSERT_EQ(registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole), 0);
+    ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+    ASSERT_EQ(unregisterModule(platform::systemRegistry()), 0);
+    EXPECT_EQ(modeOf(lock), "0600");
 }
 
 // A root that is no directory, a hive that is a link, and a relative setting,

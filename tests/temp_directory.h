@@ -1,6 +1,6 @@
 // Files for a test: a fresh directory, removed afterwards; the whole text of
-// a file; an environment variable set for one test; and standard input
-// closed for one test.
+// a file; what a directory holds; an environment variable set for one test;
+// and standard input closed for one test.
 #pragma once
 
 #include <fcntl.h>
@@ -10,13 +10,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 class TempDirectory {
 public:
-    TempDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dd-test-XXXXXX").string();
+    TempDirectory() : TempDirectory(std::filesystem::temp_directory_path()) {}
+    explicit TempDirectory(const std::filesystem::path& parent) {
+        std::string pattern = (parent / "dd-test-XXXXXX").string();
         path_ = std::filesystem::canonical(::mkdtemp(pattern.data())).string();
     }
     ~TempDirectory() {
@@ -36,6 +39,30 @@ private:
 inline std::string fileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every entry below directory with what it holds: a file's bytes, a link's
+// target, "/" for a directory; none when there is no directory.
+inline std::map<std::string, std::string> tree(const std::string& directory) {
+    std::map<std::string, std::string> found;
+    std::error_code none;
+    if (!std::filesystem::exists(directory, none)) return found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
+        const std::string& path = entry.path().string();
+        found[path] = entry.is_symlink()     ? std::filesystem::read_symlink(path).string()
+                      : entry.is_directory() ? "/"
+                                             : fileText(path);
+    }
+    return found;
+}
+
+// The names of the registry layout's own entries (temporaries, keys being
+// deleted) anywhere below directory.
+inline std::set<std::string> hiddenEntries(const std::string& directory) {
+    std::set<std::string> hidden;
+    for (const auto& [path, held] : tree(directory))
+        if (std::filesystem::path(path).filename().string()[0] == '.') hidden.insert(path);
+    return hidden;
 }
 
 class ScopedEnvironment {

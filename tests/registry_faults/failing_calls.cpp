@@ -1,0 +1,247 @@
+#include "failing_calls.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+extern "C" {
+int __real_open(const char* path, int flags, ...);
+int __real_openat(int folder, const char* path, int flags, ...);
+int __real_mkdirat(int folder, const char* path, mode_t mode);
+int __real_renameat(int from, const char* oldName, int to, const char* newName);
+int __real_unlinkat(int folder, const char* path, int flags);
+ssize_t __real_write(int fd, const void* data, size_t size);
+int __real_fsync(int fd);
+int __real_flock(int fd, int operation);
+int __real_fstat(int fd, struct stat* info);
+int __real_fstatat(int folder, const char* path, struct stat* info, int flags);
+int __real_lstat(const char* path, struct stat* info);
+int __real_stat(const char* path, struct stat* info);
+int __real_fchmod(int fd, mode_t mode);
+DIR* __real_fdopendir(int fd);
+struct dirent* __real_readdir(DIR* listing);
+int __real_closedir(DIR* listing);
+int __real_close(int fd);
+}
+
+namespace failing_calls {
+
+namespace {
+
+using Identity = std::pair<dev_t, ino_t>;
+
+struct State {
+    bool armed = false;
+    long count = 0, failAt = 0;
+    bool persistent = false;
+    std::string failed;
+    long badCloses = 0;
+    std::map<Identity, std::string> dirtyFolders, dirtyFiles;  // by identity, with a path for the message
+    std::vector<std::string> renamedUnsynced;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// Counts the call and says whether it fails, with error in errno.
+bool fails(const char* name, int error) {
+    State& s = state();
+    if (!s.armed) return false;
+    ++s.count;
+    const bool fail = s.failAt > 0 && (s.count == s.failAt || (s.persistent && s.count > s.failAt));
+    if (!fail) return false;
+    if (s.failed.empty()) s.failed = std::string(name) + " (call " + std::to_string(s.count) + ")";
+    errno = error;
+    return true;
+}
+
+std::string pathOf(int fd) {
+    char link[64], target[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = ::readlink(link, target, sizeof target - 1);
+    return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : "descriptor " + std::to_string(fd);
+}
+
+bool identityOf(int fd, Identity& identity) {
+    struct stat info {};
+    if (__real_fstat(fd, &info) != 0) return false;
+    identity = {info.st_dev, info.st_ino};
+    return true;
+}
+
+bool identityOf(int folder, const char* name, Identity& identity) {
+    struct stat info {};
+    if (__real_fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    identity = {info.st_dev, info.st_ino};
+    return true;
+}
+
+// An entry of folder was made, renamed or removed.
+void changed(int folder) {
+    State& s = state();
+    Identity identity;
+    if (s.armed && identityOf(folder, identity)) s.dirtyFolders[identity] = pathOf(folder);
+}
+
+// Keeps errno of the call it follows.
+struct SavedErrno {
+    int value = errno;
+    ~SavedErrno() { errno = value; }
+};
+
+}  // namespace
+
+void arm(long failAt, bool persistent) {
+    State& s = state();
+    s = State();
+    s.failAt = failAt;
+    s.persistent = persistent;
+    s.armed = true;
+}
+
+void disarm() { state().armed = false; }
+
+long calls() { return state().count; }
+std::string failedCall() { return state().failed; }
+long badCloses() { return state().badCloses; }
+
+std::vector<std::string> unsynced() {
+    const State& s = state();
+    std::vector<std::string> found = s.renamedUnsynced;
+    for (const auto& [identity, path] : s.dirtyFolders) found.push_back("directory " + path);
+    return found;
+}
+
+}  // namespace failing_calls
+
+using failing_calls::changed;
+using failing_calls::fails;
+using failing_calls::identityOf;
+using failing_calls::state;
+
+extern "C" {
+
+int __wrap_open(const char* path, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = (flags & O_CREAT) != 0 ? static_cast<mode_t>(va_arg(rest, int)) : 0;
+    va_end(rest);
+    return fails("open", EMFILE) ? -1 : __real_open(path, flags, mode);
+}
+
+int __wrap_openat(int folder, const char* path, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = (flags & O_CREAT) != 0 ? static_cast<mode_t>(va_arg(rest, int)) : 0;
+    va_end(rest);
+    return fails("openat", EMFILE) ? -1 : __real_openat(folder, path, flags, mode);
+}
+
+int __wrap_mkdirat(int folder, const char* path, mode_t mode) {
+    if (fails("mkdirat", ENOSPC)) return -1;
+    const int result = __real_mkdirat(folder, path, mode);
+    const failing_calls::SavedErrno saved;
+    if (result == 0) changed(folder);
+    return result;
+}
+
+int __wrap_renameat(int from, const char* oldName, int to, const char* newName) {
+    if (fails("renameat", EIO)) return -1;
+    failing_calls::Identity moved;
+    const bool known = state().armed && identityOf(from, oldName, moved);
+    const int result = __real_renameat(from, oldName, to, newName);
+    const failing_calls::SavedErrno saved;
+    if (result == 0) {
+        if (known && state().dirtyFiles.count(moved) != 0)
+            state().renamedUnsynced.push_back("file renamed to " + std::string(newName) + " before its bytes were synced");
+        changed(from);
+        changed(to);
+    }
+    return result;
+}
+
+int __wrap_unlinkat(int folder, const char* path, int flags) {
+    if (fails("unlinkat", EIO)) return -1;
+    failing_calls::Identity removed;
+    const bool known = state().armed && identityOf(folder, path, removed);
+    const int result = __real_unlinkat(folder, path, flags);
+    const failing_calls::SavedErrno saved;
+    if (result == 0) {
+        if (known) {
+            state().dirtyFolders.erase(removed);  // gone: nothing in it to lose
+            state().dirtyFiles.erase(removed);
+        }
+        changed(folder);
+    }
+    return result;
+}
+
+ssize_t __wrap_write(int fd, const void* data, size_t size) {
+    if (fails("write", ENOSPC)) return -1;
+    const ssize_t result = __real_write(fd, data, size);
+    const failing_calls::SavedErrno saved;
+    failing_calls::Identity identity;
+    if (result > 0 && state().armed && identityOf(fd, identity)) state().dirtyFiles[identity] = "";
+    return result;
+}
+
+int __wrap_fsync(int fd) {
+    if (fails("fsync", EIO)) return -1;
+    const int result = __real_fsync(fd);
+    const failing_calls::SavedErrno saved;
+    failing_calls::Identity identity;
+    if (result == 0 && state().armed && identityOf(fd, identity)) {
+        state().dirtyFolders.erase(identity);
+        state().dirtyFiles.erase(identity);
+    }
+    return result;
+}
+
+int __wrap_flock(int fd, int operation) { return fails("flock", ENOLCK) ? -1 : __real_flock(fd, operation); }
+
+int __wrap_fstat(int fd, struct stat* info) { return fails("fstat", EIO) ? -1 : __real_fstat(fd, info); }
+
+int __wrap_fstatat(int folder, const char* path, struct stat* info, int flags) {
+    return fails("fstatat", EIO) ? -1 : __real_fstatat(folder, path, info, flags);
+}
+
+int __wrap_lstat(const char* path, struct stat* info) { return fails("lstat", EIO) ? -1 : __real_lstat(path, info); }
+
+int __wrap_stat(const char* path, struct stat* info) { return fails("stat", EIO) ? -1 : __real_stat(path, info); }
+
+int __wrap_fchmod(int fd, mode_t mode) { return fails("fchmod", EIO) ? -1 : __real_fchmod(fd, mode); }
+
+DIR* __wrap_fdopendir(int fd) { return fails("fdopendir", ENOMEM) ? nullptr : __real_fdopendir(fd); }
+
+struct dirent* __wrap_readdir(DIR* listing) {
+    return fails("readdir", EIO) ? nullptr : __real_readdir(listing);
+}
+
+// A failed close has closed the descriptor all the same, as Linux's does.
+int __wrap_closedir(DIR* listing) {
+    const bool fail = fails("closedir", EIO);
+    const int result = __real_closedir(listing);
+    if (result != 0 && errno == EBADF && state().armed) ++state().badCloses;
+    if (fail) errno = EIO;
+    return fail ? -1 : result;
+}
+
+int __wrap_close(int fd) {
+    const bool fail = fails("close", EIO);
+    const int result = __real_close(fd);
+    if (result != 0 && errno == EBADF && state().armed) ++state().badCloses;
+    if (fail) errno = EIO;
+    return fail ? -1 : result;
+}
+
+}  // extern "C"

@@ -1,0 +1,186 @@
+// Each system call of a change to the file-kept registry failed in turn: the
+// 1st, the 2nd, the 3rd ... until the change runs through without meeting
+// the failure, once failing that call alone and once every call from it on.
+// Nothing may crash; a change answers done only when it is whole; a failure
+// is answered at once, never waited out; no descriptor is closed twice; and
+// the next change without failures leaves the entry whole or gone, nothing
+// hidden left and nothing unsynced.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "failing_calls.h"
+#include "platform.h"
+#include "registry_root.h"
+#include "self_registration.h"
+#include "temp_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Registry = platform::Registry;
+using Status = Registry::Status;
+
+const CStrPP kModulePath("/opt/dd/SKDVTPB151C0201.so");
+const std::string kParentFolder = "/HKEY_LOCAL_MACHINE/SOFTWARE/Skelder/PB/DTMs/R22";
+const std::string kEntryFolder = kParentFolder + "/Quorval M %2F QVx 2x %2F PA %2F V1.0...V1.2";
+// What writers killed mid-change leave: a temporary in the entry's folder,
+// a key half deleted in its parent's.
+const std::string kKilledTemporary = kEntryFolder + "/.value-1-1-1";
+const std::string kKilledDelete = kParentFolder + "/.deleted-1-1-1";
+
+// The registry's answers, of which the calls that answered notFound.
+class Answers final : public Registry {
+public:
+    explicit Answers(Registry& inner) : inner_(inner) {}
+    Status connectLocalMachine(Key& root) override { return note(inner_.connectLocalMachine(root)); }
+    Status createKey(Key parent, const char* subKey, Key& key) override {
+        return note(inner_.createKey(parent, subKey, key));
+    }
+    Status openKey(Key parent, const char* subKey, Key& key) override {
+        return note(inner_.openKey(parent, subKey, key));
+    }
+    Status setValue(Key key, const char* name, ValueType type, const unsigned char* data,
+                    std::uint32_t size) override {
+        return note(inner_.setValue(key, name, type, data, size));
+    }
+    Status deleteSubKey(Key key, const char* subKey) override { return note(inner_.deleteSubKey(key, subKey)); }
+    void close(Key key) override { inner_.close(key); }
+
+    int notFound = 0;
+
+private:
+    Status note(Status status) {
+        notFound += status == Status::notFound;
+        return status;
+    }
+    Registry& inner_;
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+}
+
+// The sweep syncs some thousand times: in memory, where a sync costs
+// nothing, when the machine has a memory-backed folder.
+std::filesystem::path scratchFolder() {
+    const char* memory = "/dev/shm";
+    return ::access(memory, W_OK | X_OK) == 0 ? fs::path(memory) : fs::temp_directory_path();
+}
+
+struct Change {
+    const char* name;
+    bool registers;   // register, or unregister
+    bool whole;       // the entry is there, whole, with killed writers' leftovers, before the change
+};
+
+class RegistryFaultSweep : public ::testing::Test {
+protected:
+    TempDirectory base{scratchFolder()};
+    // The root and the folder above it are made by the first change.
+    const std::string root = base.path() + "/data/dd-registry";
+    ScopedEnvironment setting{"DD_REGISTRY_ROOT", root.c_str()};
+    std::map<std::string, std::string> wholeEntry;
+
+    void SetUp() override {
+        ASSERT_EQ(registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole), 0);
+        wholeEntry = tree(root + kEntryFolder);
+        ASSERT_EQ(wholeEntry.size(), 5u);
+    }
+
+    void prepare(const Change& change) {
+        fs::remove_all(base.path() + "/data");
+        if (!change.whole) return;
+        ASSERT_EQ(registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole), 0);
+        std::ofstream(root + kKilledTemporary) << "REG_SZ\nhalf";
+        fs::create_directories(root + kKilledDelete + "/key");
+        std::ofstream(root + kKilledDelete + "/key/@DLLPATH") << "REG_SZ\n";
+    }
+
+    std::int32_t run(const Change& change, Registry& registry) {
+        return change.registers ? registerModule(registry, kModulePath, module::NameReport::whole)
+                                : unregisterModule(registry);
+    }
+
+    // Done: the entry whole, or gone, and the killed writers' leftovers gone.
+    void expectDone(const Change& change) {
+        const std::map<std::string, std::string> gone;
+        EXPECT_EQ(tree(root + kEntryFolder), change.registers ? wholeEntry : gone);
+        EXPECT_FALSE(fs::exists(root + kKilledTemporary));
+        EXPECT_FALSE(fs::exists(root + kKilledDelete));
+    }
+
+    // The change without failures, after one that met a failure.
+    void expectCleanChange(const Change& change) {
+        failing_calls::arm(0, false);
+        const std::int32_t result = run(change, platform::systemRegistry());
+        failing_calls::disarm();
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(failing_calls::badCloses(), 0);
+        EXPECT_TRUE(failing_calls::unsynced().empty()) << joined(failing_calls::unsynced());
+        expectDone(change);
+        EXPECT_EQ(hiddenEntries(root), std::set<std::string>{});
+    }
+
+    // Fails call n, or every call from n on, until a run meets no failure;
+    // the number of calls of that run.
+    long sweep(const Change& change, bool persistent) {
+        for (long n = 1;; ++n) {
+            prepare(change);
+            Answers answers(platform::systemRegistry());
+            failing_calls::arm(n, persistent);
+            const auto start = std::chrono::steady_clock::now();
+            const std::int32_t result = run(change, answers);
+            const auto took = std::chrono::steady_clock::now() - start;
+            failing_calls::disarm();
+            const std::string failed = failing_calls::failedCall();
+            SCOPED_TRACE(failed.empty() ? "no call failed" : failed + " failed");
+            EXPECT_EQ(failing_calls::badCloses(), 0);
+            if (failed.empty()) {
+                EXPECT_EQ(result, 0);
+                EXPECT_TRUE(failing_calls::unsynced().empty()) << joined(failing_calls::unsynced());
+                expectDone(change);
+                return failing_calls::calls();
+            }
+            EXPECT_LT(took, platform::kRegistryLockWait / 2);
+            EXPECT_EQ(answers.notFound, 0);
+            if (result == 0) {
+                expectDone(change);
+                if (change.registers) {
+                    EXPECT_EQ(hiddenEntries(root), std::set<std::string>{});
+                }
+            }
+            expectCleanChange(change);
+            if (HasFailure()) return -1;
+        }
+    }
+};
+
+TEST_F(RegistryFaultSweep, EachFailingCallIsAnsweredAndLeavesNothingHalfDone) {
+    const std::vector<Change> changes = {
+        {"register into an empty registry", true, false},
+        {"register over a whole entry", true, true},
+        {"unregister", false, true},
+    };
+    for (const Change& change : changes) {
+        for (const bool persistent : {false, true}) {
+            SCOPED_TRACE(std::string(change.name) + (persistent ? ", every call from one on failing" : ", one call failing"));
+            const long calls = sweep(change, persistent);
+            ASSERT_GT(calls, 0);
+            std::cout << change.name << (persistent ? " (persistent)" : "") << ": " << calls << " calls\n";
+        }
+    }
+}
+
+}  // namespace
