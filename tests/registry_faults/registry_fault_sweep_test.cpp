@@ -38,7 +38,8 @@ const std::string kEntryFolder = kParentFolder + "/Quorval M %2F QVx 2x %2F PA %
 const std::string kKilledTemporary = kEntryFolder + "/.value-1-1-1";
 const std::string kKilledDelete = kParentFolder + "/.deleted-1-1-1";
 
-// The registry's answers, of which the calls that answered notFound.
+// The registry, counting its notFound answers: with the entry there, a
+// failure must never be told as a key that is not there.
 class Answers final : public Registry {
 public:
     explicit Answers(Registry& inner) : inner_(inner) {}
