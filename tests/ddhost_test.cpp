@@ -65,14 +65,29 @@ int exitStatus(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+constexpr int kNoLimit = -1;
+
 // Runs a program (argv[0], found on the path) with no input, collecting both
 // outputs in files so that neither pipe can fill up; in the folder given, or
-// in this one; standard output to the file given, or collected.
-Outcome runProgram(std::vector<std::string> all, const std::string& folder = "", const std::string& output = "") {
+// in this one; standard output to the file given, or collected; under a
+// file-size limit of so many 512-byte blocks (ulimit -f), if one is given.
+Outcome runProgram(std::vector<std::string> all, const std::string& folder = "", const std::string& output = "",
+                   int fileBlocks = kNoLimit) {
+    if (fileBlocks != kNoLimit)
+        all.insert(all.begin(), {"sh", "-c", "ulimit -f " + std::to_string(fileBlocks) + " && exec \"$0\" \"$@\""});
     char outPath[] = "/tmp/ddhost_out_XXXXXX";
     char errPath[] = "/tmp/ddhost_err_XXXXXX";
     const int outFd = mkstemp(outPath);
     const int errFd = mkstemp(errPath);
+    // Under a limit no file may take standard error: it goes through a pipe,
+    // read once the run has ended (a line or two, well inside a pipe).
+    platform::Descriptor errorIn, errorOut;
+    if (fileBlocks != kNoLimit) {
+        int ends[2] = {-1, -1};
+        EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
+        errorIn.reset(ends[0]);
+        errorOut.reset(ends[1]);
+    }
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -82,25 +97,28 @@ Outcome runProgram(std::vector<std::string> all, const std::string& folder = "",
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     if (output.empty()) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
     else posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    posix_spawn_file_actions_adddup2(&actions, errorOut ? errorOut.get() : errFd, 2);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     Outcome o;
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) o.status = exitStatus(pid);
+    const bool spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    errorOut.reset();  // the child's end alone, so that the pipe ends with the child
+    if (spawned) o.status = exitStatus(pid);
     posix_spawn_file_actions_destroy(&actions);
     close(outFd);
     close(errFd);
     o.out = fileText(outPath);
-    o.err = fileText(errPath);
+    o.err = fileText(errorIn ? "/dev/fd/" + std::to_string(errorIn.get()) : std::string(errPath));
     std::remove(outPath);
     std::remove(errPath);
     return o;
 }
 
-Outcome ddhost(const std::vector<std::string>& args, const std::string& folder = "", const std::string& output = "") {
+Outcome ddhost(const std::vector<std::string>& args, const std::string& folder = "", const std::string& output = "",
+               int fileBlocks = kNoLimit) {
     std::vector<std::string> all = {DDHOST_PATH};
     all.insert(all.end(), args.begin(), args.end());
-    return runProgram(all, folder, output);
+    return runProgram(all, folder, output, fileBlocks);
 }
 
 json dumpOf(const std::vector<std::string>& args) {
@@ -321,11 +339,15 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
     ASSERT_LT(major, module.end());
     *major = '9';
     writeFile(version, module);
+    const std::string dumped = base.path() + "/dump.json";
+    writeFile(dumped, {});
     struct Row {
         std::vector<std::string> args;
         std::string names;
         int status = 2;
         std::string output{};  // standard output's file, if not collected
+        std::string folder{};
+        int fileBlocks = kNoLimit;
     };
     const std::vector<Row> rows = {
         {{"frobnicate"}, "unknown subcommand 'frobnicate'"},
@@ -389,10 +411,11 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
         {{"unregister", "--module", objmodel}, "lacks the export DllUnregisterServer"},
         {{"dump"}, "failed: the output was not written: No space left on device", 1, "/dev/full"},
         {{"--help"}, "failed: the output was not written: No space left on device", 1, "/dev/full"},
+        {{"dump"}, "failed: the output was not written: File too large", 1, dumped, "", 4},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.names);
-        const Outcome o = ddhost(r.args, "", r.output);
+        const Outcome o = ddhost(r.args, r.folder, r.output, r.fileBlocks);
         EXPECT_EQ(o.status, r.status);
         EXPECT_EQ(o.out, "");
         EXPECT_EQ(o.err.rfind("ddhost: ", 0), 0u) << o.err;
@@ -458,6 +481,7 @@ TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
         int status;
         std::string out, err;
         std::vector<std::string> module{};
+        int fileBlocks = kNoLimit;
     };
     for (const Row& r : std::vector<Row>{
              {"register", refusing, 1, "",
@@ -469,6 +493,9 @@ TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
               "path)\n"},
              {"register", writable, 0, "DllRegisterServer 0\n", ""},
              {"unregister", writable, 0, "DllUnregisterServer 0\n", ""},
+             // past a file-size limit the registry's write fails, and ddhost lives to say so
+             {"register", writable, 1, "",
+              "ddhost: failed: DllRegisterServer returned 0x80040201 (registry: " + writable + ")\n", {}, 0},
              {"register", writable, 1, "",
               "ddhost: failed: DllRegisterServer returned 0x80040201 (module path: " + std::to_string(cut.size()) +
                   " bytes, longer than the 259 a module path may have)\n",
@@ -479,7 +506,7 @@ TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
         ScopedEnvironment root("DD_REGISTRY_ROOT", r.root.c_str());
         std::vector<std::string> args = {r.command};
         args.insert(args.end(), r.module.begin(), r.module.end());
-        const Outcome o = ddhost(args, base.path());
+        const Outcome o = ddhost(args, base.path(), "", r.fileBlocks);
         EXPECT_EQ(o.status, r.status);
         EXPECT_EQ(o.out, r.out);
         EXPECT_EQ(o.err, r.err);

@@ -2,6 +2,7 @@
 // the module, has it register its items with a reference host and shows what
 // the module answers: every item's attributes, the menu tree, method runs,
 // the information object and the self-registration exports.
+#include <signal.h>
 #include <unistd.h>
 #if defined(_WIN32)
 #define NOMINMAX
@@ -357,6 +358,10 @@ int wmain(int argc, wchar_t** wideArgv) {
 }
 #else
 int main(int argc, char** argv) {
+    // Past a file-size limit (ulimit -f) the write fails instead of killing
+    // ddhost, so that it says so on its one line, as on a full disk; the
+    // module's registry writes, in this process, fail the same way.
+    ::signal(SIGXFSZ, SIG_IGN);
     try {
         return runCommandLine(argc, argv);
     } catch (const std::exception& e) {
