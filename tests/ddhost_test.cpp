@@ -393,6 +393,16 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
         {{"--module=", "info"}, "--module: the path is empty"},
         {{"run", "--", "--module="}, "unknown method '--module='"},  // after "--" no option
         {{"info", "--", "--frob"}, "'info' does not take the argument '--frob'"},
+        // after "--" no option, where the subcommand has no argument left to take either
+        {{"register", "--", "--module", objmodel}, "'register' does not take the argument '--module'"},
+        {{"info", "--", "--help"}, "'info' does not take the argument '--help'"},
+        {{"info", "x", "--", "--help"}, "'info' does not take the argument 'x'"},
+        {{"menu", "100", "--", "--module", objmodel}, "'menu' does not take the argument '--module'"},
+        {{"run", "430", "--", "--help"}, "'run' does not take the argument '--help'"},
+        {{"run", "430", "--no-abort", "--", "--no-abort"}, "'run' does not take the argument '--no-abort'"},
+        {{"--", "info", "--help"}, "'info' does not take the argument '--help'"},
+        {{"--", "info", "--", "--help"}, "'info' does not take the argument '--help'"},
+        {{"--", "--", "info"}, "unknown subcommand '--'"},  // after "--", "--" is a word
         {{"run", "430", "x"}, "'run' does not take the argument 'x'"},
         {{"--module", DD_MODULE_PATH, "info", "--module", DD_MODULE_PATH},
          "--module is given 2 times: give one module file"},
@@ -800,6 +810,18 @@ TEST(DdhostWithoutProc, AModuleGivenByPathLoads) {
         if (r.status == 0) {
             EXPECT_EQ(json::parse(o.out)["modulePath"], DD_MODULE_PATH);
         }
+    }
+}
+
+// The help's usage line names what a command takes, and nothing more.
+TEST(DdhostHelp, TheUsageLineNamesWhatTheCommandTakes) {
+    for (const auto& [command, usage] : std::vector<std::pair<std::string, std::string>>{
+             {"info", "Usage: ddhost info [OPTIONS]"}, {"menu", "Usage: ddhost menu [OPTIONS] [ROOT]"}}) {
+        SCOPED_TRACE(command);
+        const Outcome o = ddhost({command, "--help"});
+        EXPECT_EQ(o.status, 0) << o.err;
+        const std::vector<std::string> lines = o.outLines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), usage), lines.end()) << o.out;
     }
 }
 
