@@ -411,6 +411,7 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
         {{"dump", "--module", "/nonexistent/module.so"}, "module '/nonexistent/module.so' does not load"},
         {{"menu", "--module", "/etc/hostname"}, "does not load"},
         {{"info", "--module", pipe}, "does not load: not a regular file"},
+        {{"info", "--module", std::string(DD_MODULE_PATH) + "/"}, "does not load: Not a directory"},
         {{"info", "--module", relocationSize},
          "the relocation table's size (" + relocationBytes + " bytes) is not a multiple of its entry size (" +
              std::to_string(sizeof(ElfW(Rela))) + " bytes)"},
@@ -660,7 +661,8 @@ std::string registeredPath(const std::string& root) {
 // The module names itself by the path it was loaded by, links kept, as on
 // Windows: the modulePath that info shows and the DLLPATH that register
 // writes. A relative path is made absolute against the current folder; a
-// bare file name is the file there, not a library to search for.
+// bare file name is the file there, not a library to search for. Either path
+// is tidied alike: "." steps and doubled slashes go, ".." stays.
 TEST(DdhostModuleFile, TheModuleIsNamedByThePathItWasLoadedBy) {
     TempDirectory base;
     const std::string registry = base.path() + "/registry";
@@ -673,6 +675,8 @@ TEST(DdhostModuleFile, TheModuleIsNamedByThePathItWasLoadedBy) {
     for (const Row& r : std::vector<Row>{
              {"", base.path() + "/current/mymod.so", base.path() + "/current/mymod.so"},
              {base.path(), "current/./mymod.so", base.path() + "/current/mymod.so"},
+             {"", "/" + base.path() + "//current/./mymod.so", base.path() + "/current/mymod.so"},
+             {"", base.path() + "/current/../v1.2/./mymod.so", base.path() + "/current/../v1.2/mymod.so"},
              {base.path() + "/v1.2", "mymod.so", base.path() + "/v1.2/mymod.so"}}) {
         SCOPED_TRACE(r.module);
         const Outcome info = ddhost({"info", "--module", r.module}, r.folder);
