@@ -339,6 +339,13 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
     ASSERT_LT(major, module.end());
     *major = '9';
     writeFile(version, module);
+    // a needed library that is not there, its name as long as the one it replaces
+    module = bytesOf(DD_MODULE_PATH);
+    const std::string needed = "SKDPBR22StdLibCOM.so", missing = "SKDPBR22StdLibCOX.so";
+    const auto library = std::search(module.begin(), module.end(), needed.begin(), needed.end());
+    ASSERT_LT(library, module.end());
+    std::copy(missing.begin(), missing.end(), library);
+    writeFile(base.path() + "/copy.so", module);
     const std::string dumped = base.path() + "/dump.json";
     writeFile(dumped, {});
     struct Row {
@@ -416,6 +423,12 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
          "the relocation table's size (" + relocationBytes + " bytes) is not a multiple of its entry size (" +
              std::to_string(sizeof(ElfW(Rela))) + " bytes)"},
         {{"info", "--module", version}, "(required by " + version + ")"},  // the loader's words, the user's path
+        {{"info", "--module", "version.so"}, "(required by version.so)", 2, "", base.path()},
+        // the whole line
+        {{"--module", "copy.so", "info"},
+         "ddhost: module 'copy.so' does not load: " + missing + ": cannot open shared object file: No such file or "
+         "directory\n",
+         2, "", base.path()},
         {{"dump", "--module", objmodel}, "lacks the export GetAttributeCalculation"},
         {{"info", "--module", objmodel}, "lacks the export GetInformation"},
         {{"register", "--module", objmodel}, "lacks the export DllRegisterServer"},
