@@ -65,14 +65,29 @@ int exitStatus(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+constexpr int kNoLimit = -1;
+
 // Runs a program (argv[0], found on the path) with no input, collecting both
 // outputs in files so that neither pipe can fill up; in the folder given, or
-// in this one; standard output to the file given, or collected.
-Outcome runProgram(std::vector<std::string> all, const std::string& folder = "", const std::string& output = "") {
+// in this one; standard output to the file given, or collected; under a
+// file-size limit of so many 512-byte blocks (ulimit -f), if one is given.
+Outcome runProgram(std::vector<std::string> all, const std::string& folder = "", const std::string& output = "",
+                   int fileBlocks = kNoLimit) {
+    if (fileBlocks != kNoLimit)
+        all.insert(all.begin(), {"sh", "-c", "ulimit -f " + std::to_string(fileBlocks) + " && exec \"$0\" \"$@\""});
     char outPath[] = "/tmp/ddhost_out_XXXXXX";
     char errPath[] = "/tmp/ddhost_err_XXXXXX";
     const int outFd = mkstemp(outPath);
     const int errFd = mkstemp(errPath);
+    // Under a limit no file may take standard error: it goes through a pipe,
+    // read once the run has ended (a line or two, well inside a pipe).
+    platform::Descriptor errorIn, errorOut;
+    if (fileBlocks != kNoLimit) {
+        int ends[2] = {-1, -1};
+        EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
+        errorIn.reset(ends[0]);
+        errorOut.reset(ends[1]);
+    }
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -82,25 +97,28 @@ Outcome runProgram(std::vector<std::string> all, const std::string& folder = "",
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     if (output.empty()) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
     else posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    posix_spawn_file_actions_adddup2(&actions, errorOut ? errorOut.get() : errFd, 2);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     Outcome o;
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) o.status = exitStatus(pid);
+    const bool spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    errorOut.reset();  // the child's end alone, so that the pipe ends with the child
+    if (spawned) o.status = exitStatus(pid);
     posix_spawn_file_actions_destroy(&actions);
     close(outFd);
     close(errFd);
     o.out = fileText(outPath);
-    o.err = fileText(errPath);
+    o.err = fileText(errorIn ? "/dev/fd/" + std::to_string(errorIn.get()) : std::string(errPath));
     std::remove(outPath);
     std::remove(errPath);
     return o;
 }
 
-Outcome ddhost(const std::vector<std::string>& args, const std::string& folder = "", const std::string& output = "") {
+Outcome ddhost(const std::vector<std::string>& args, const std::string& folder = "", const std::string& output = "",
+               int fileBlocks = kNoLimit) {
     std::vector<std::string> all = {DDHOST_PATH};
     all.insert(all.end(), args.begin(), args.end());
-    return runProgram(all, folder, output);
+    return runProgram(all, folder, output, fileBlocks);
 }
 
 json dumpOf(const std::vector<std::string>& args) {
@@ -321,11 +339,22 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
     ASSERT_LT(major, module.end());
     *major = '9';
     writeFile(version, module);
+    // a needed library that is not there, its name as long as the one it replaces
+    module = bytesOf(DD_MODULE_PATH);
+    const std::string needed = "SKDPBR22StdLibCOM.so", missing = "SKDPBR22StdLibCOX.so";
+    const auto library = std::search(module.begin(), module.end(), needed.begin(), needed.end());
+    ASSERT_LT(library, module.end());
+    std::copy(missing.begin(), missing.end(), library);
+    writeFile(base.path() + "/copy.so", module);
+    const std::string dumped = base.path() + "/dump.json";
+    writeFile(dumped, {});
     struct Row {
         std::vector<std::string> args;
         std::string names;
         int status = 2;
         std::string output{};  // standard output's file, if not collected
+        std::string folder{};
+        int fileBlocks = kNoLimit;
     };
     const std::vector<Row> rows = {
         {{"frobnicate"}, "unknown subcommand 'frobnicate'"},
@@ -371,6 +400,16 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
         {{"--module=", "info"}, "--module: the path is empty"},
         {{"run", "--", "--module="}, "unknown method '--module='"},  // after "--" no option
         {{"info", "--", "--frob"}, "'info' does not take the argument '--frob'"},
+        // after "--" no option, where the subcommand has no argument left to take either
+        {{"register", "--", "--module", objmodel}, "'register' does not take the argument '--module'"},
+        {{"info", "--", "--help"}, "'info' does not take the argument '--help'"},
+        {{"info", "x", "--", "--help"}, "'info' does not take the argument 'x'"},
+        {{"menu", "100", "--", "--module", objmodel}, "'menu' does not take the argument '--module'"},
+        {{"run", "430", "--", "--help"}, "'run' does not take the argument '--help'"},
+        {{"run", "430", "--no-abort", "--", "--no-abort"}, "'run' does not take the argument '--no-abort'"},
+        {{"--", "info", "--help"}, "'info' does not take the argument '--help'"},
+        {{"--", "info", "--", "--help"}, "'info' does not take the argument '--help'"},
+        {{"--", "--", "info"}, "unknown subcommand '--'"},  // after "--", "--" is a word
         {{"run", "430", "x"}, "'run' does not take the argument 'x'"},
         {{"--module", DD_MODULE_PATH, "info", "--module", DD_MODULE_PATH},
          "--module is given 2 times: give one module file"},
@@ -379,20 +418,28 @@ TEST(DdhostBadInput, OneLineOnStandardErrorAndTheExitStatus) {
         {{"dump", "--module", "/nonexistent/module.so"}, "module '/nonexistent/module.so' does not load"},
         {{"menu", "--module", "/etc/hostname"}, "does not load"},
         {{"info", "--module", pipe}, "does not load: not a regular file"},
+        {{"info", "--module", std::string(DD_MODULE_PATH) + "/"}, "does not load: Not a directory"},
         {{"info", "--module", relocationSize},
          "the relocation table's size (" + relocationBytes + " bytes) is not a multiple of its entry size (" +
              std::to_string(sizeof(ElfW(Rela))) + " bytes)"},
         {{"info", "--module", version}, "(required by " + version + ")"},  // the loader's words, the user's path
+        {{"info", "--module", "version.so"}, "(required by version.so)", 2, "", base.path()},
+        // the whole line
+        {{"--module", "copy.so", "info"},
+         "ddhost: module 'copy.so' does not load: " + missing + ": cannot open shared object file: No such file or "
+         "directory\n",
+         2, "", base.path()},
         {{"dump", "--module", objmodel}, "lacks the export GetAttributeCalculation"},
         {{"info", "--module", objmodel}, "lacks the export GetInformation"},
         {{"register", "--module", objmodel}, "lacks the export DllRegisterServer"},
         {{"unregister", "--module", objmodel}, "lacks the export DllUnregisterServer"},
         {{"dump"}, "failed: the output was not written: No space left on device", 1, "/dev/full"},
         {{"--help"}, "failed: the output was not written: No space left on device", 1, "/dev/full"},
+        {{"dump"}, "failed: the output was not written: File too large", 1, dumped, "", 4},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.names);
-        const Outcome o = ddhost(r.args, "", r.output);
+        const Outcome o = ddhost(r.args, r.folder, r.output, r.fileBlocks);
         EXPECT_EQ(o.status, r.status);
         EXPECT_EQ(o.out, "");
         EXPECT_EQ(o.err.rfind("ddhost: ", 0), 0u) << o.err;
@@ -458,6 +505,7 @@ TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
         int status;
         std::string out, err;
         std::vector<std::string> module{};
+        int fileBlocks = kNoLimit;
     };
     for (const Row& r : std::vector<Row>{
              {"register", refusing, 1, "",
@@ -469,6 +517,9 @@ TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
               "path)\n"},
              {"register", writable, 0, "DllRegisterServer 0\n", ""},
              {"unregister", writable, 0, "DllUnregisterServer 0\n", ""},
+             // past a file-size limit the registry's write fails, and ddhost lives to say so
+             {"register", writable, 1, "",
+              "ddhost: failed: DllRegisterServer returned 0x80040201 (registry: " + writable + ")\n", {}, 0},
              {"register", writable, 1, "",
               "ddhost: failed: DllRegisterServer returned 0x80040201 (module path: " + std::to_string(cut.size()) +
                   " bytes, longer than the 259 a module path may have)\n",
@@ -479,7 +530,7 @@ TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
         ScopedEnvironment root("DD_REGISTRY_ROOT", r.root.c_str());
         std::vector<std::string> args = {r.command};
         args.insert(args.end(), r.module.begin(), r.module.end());
-        const Outcome o = ddhost(args, base.path());
+        const Outcome o = ddhost(args, base.path(), "", r.fileBlocks);
         EXPECT_EQ(o.status, r.status);
         EXPECT_EQ(o.out, r.out);
         EXPECT_EQ(o.err, r.err);
@@ -623,7 +674,8 @@ std::string registeredPath(const std::string& root) {
 // The module names itself by the path it was loaded by, links kept, as on
 // Windows: the modulePath that info shows and the DLLPATH that register
 // writes. A relative path is made absolute against the current folder; a
-// bare file name is the file there, not a library to search for.
+// bare file name is the file there, not a library to search for. Either path
+// is tidied alike: "." steps and doubled slashes go, ".." stays.
 TEST(DdhostModuleFile, TheModuleIsNamedByThePathItWasLoadedBy) {
     TempDirectory base;
     const std::string registry = base.path() + "/registry";
@@ -636,6 +688,8 @@ TEST(DdhostModuleFile, TheModuleIsNamedByThePathItWasLoadedBy) {
     for (const Row& r : std::vector<Row>{
              {"", base.path() + "/current/mymod.so", base.path() + "/current/mymod.so"},
              {base.path(), "current/./mymod.so", base.path() + "/current/mymod.so"},
+             {"", "/" + base.path() + "//current/./mymod.so", base.path() + "/current/mymod.so"},
+             {"", base.path() + "/current/../v1.2/./mymod.so", base.path() + "/current/../v1.2/mymod.so"},
              {base.path() + "/v1.2", "mymod.so", base.path() + "/v1.2/mymod.so"}}) {
         SCOPED_TRACE(r.module);
         const Outcome info = ddhost({"info", "--module", r.module}, r.folder);
@@ -773,6 +827,18 @@ TEST(DdhostWithoutProc, AModuleGivenByPathLoads) {
         if (r.status == 0) {
             EXPECT_EQ(json::parse(o.out)["modulePath"], DD_MODULE_PATH);
         }
+    }
+}
+
+// The help's usage line names what a command takes, and nothing more.
+TEST(DdhostHelp, TheUsageLineNamesWhatTheCommandTakes) {
+    for (const auto& [command, usage] : std::vector<std::pair<std::string, std::string>>{
+             {"info", "Usage: ddhost info [OPTIONS]"}, {"menu", "Usage: ddhost menu [OPTIONS] [ROOT]"}}) {
+        SCOPED_TRACE(command);
+        const Outcome o = ddhost({command, "--help"});
+        EXPECT_EQ(o.status, 0) << o.err;
+        const std::vector<std::string> lines = o.outLines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), usage), lines.end()) << o.out;
     }
 }
 

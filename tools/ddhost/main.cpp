@@ -2,6 +2,7 @@
 // the module, has it register its items with a reference host and shows what
 // the module answers: every item's attributes, the menu tree, method runs,
 // the information object and the self-registration exports.
+#include <signal.h>
 #include <unistd.h>
 #if defined(_WIN32)
 #define NOMINMAX
@@ -186,7 +187,8 @@ int outputChecked(int status) {
 // "--" ends the options, and the first word after it may still be the
 // subcommand; the parser never takes a word after "--" for one, so the
 // subcommand moves before the mark: "ddhost -- info x" reads as
-// "ddhost info -- x".
+// "ddhost info -- x", and so does "ddhost -- info -- x", where the second
+// mark is the subcommand's own.
 std::vector<char*> subcommandBeforeMark(const CLI::App& app, int argc, char** argv) {
     std::vector<char*> words(argv, argv + argc);
     for (int k = 1; k < argc; ++k) {
@@ -194,8 +196,10 @@ std::vector<char*> subcommandBeforeMark(const CLI::App& app, int argc, char** ar
         if (word == "--") {
             const auto commands = app.get_subcommands({});
             if (k + 1 < argc && std::any_of(commands.begin(), commands.end(),
-                                            [&](const CLI::App* c) { return c->check_name(argv[k + 1]); }))
+                                            [&](const CLI::App* c) { return c->check_name(argv[k + 1]); })) {
                 std::swap(words[k], words[k + 1]);
+                if (k + 2 < argc && std::strcmp(argv[k + 2], "--") == 0) words.erase(words.begin() + k + 2);
+            }
             break;
         }
         if (word == "--module") ++k;  // its path
@@ -207,8 +211,9 @@ std::vector<char*> subcommandBeforeMark(const CLI::App& app, int argc, char** ar
 // What is wrong with the command line, where the parser's own words fall
 // short: --module given more than once, no subcommand or an unknown one, an
 // option that no command takes or that the chosen one does not, and an
-// argument too many.
-std::string parseFailure(const CLI::App& app, const CLI::ParseError& e, int argc, char* const* argv) {
+// argument too many (among them the stray words that the subcommand took).
+std::string parseFailure(const CLI::App& app, const CLI::ParseError& e, int argc, char* const* argv,
+                         const std::vector<std::string>& strayWords) {
     const CLI::Option* module = app.get_option_no_throw("--module");
     if (module && module->count() > 1)
         return "--module is given " + std::to_string(module->count()) + " times: give one module file";
@@ -218,7 +223,7 @@ std::string parseFailure(const CLI::App& app, const CLI::ParseError& e, int argc
     std::vector<std::string> extras = app.remaining(true);
     const auto mark = std::find(extras.begin(), extras.end(), "--");
     if (mark != extras.end()) extras.erase(mark);  // where the options end, no argument
-    // Only a word before "--" is an option.
+    // Only a word before "--" is an option, and a stray word never is one.
     for (int k = 1; k < argc && std::strcmp(argv[k], "--") != 0; ++k) {
         const std::string argument = argv[k];
         if (argument.size() < 2 || argument[0] != '-' ||
@@ -232,6 +237,7 @@ std::string parseFailure(const CLI::App& app, const CLI::ParseError& e, int argc
             return "'" + chosen.front()->get_name() + "' takes no option '" + option + "'";
         return "unknown option '" + option + "'";
     }
+    extras.insert(extras.end(), strayWords.begin(), strayWords.end());
     if (!noSubcommand && !chosen.empty() && !extras.empty())
         return "'" + chosen.front()->get_name() + "' does not take the argument '" + extras.front() + "'";
     if (!noSubcommand) return e.what();
@@ -248,6 +254,27 @@ int failed(const std::exception& e) noexcept {
         std::fputs("ddhost: failed: no memory left to say why\n", stderr);
     }
     return 1;
+}
+
+// Every word after "--" is an argument. The parser ends a subcommand at "--"
+// when the subcommand has no positional slot left, and the main command then
+// reads the words after it as options; a hidden slot that never fills keeps
+// the subcommand reading them. It takes every word that the subcommand takes
+// no other way: stray words, refused after the parse.
+constexpr const char* kStrayWords = "STRAY";
+
+void addStrayWordsSlot(CLI::App& sub, std::vector<std::string>& strayWords) {
+    sub.add_option(kStrayWords, strayWords)
+        ->group("")
+        ->expected(-std::numeric_limits<int>::max())
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+}
+
+// The help asked for, without the slots for stray words: the help's usage
+// line shows every positional, hidden or not.
+int help(CLI::App& app, const CLI::Error& e) {
+    for (CLI::App* sub : app.get_subcommands({})) sub->remove_option(sub->get_option_no_throw(kStrayWords));
+    return outputChecked(app.exit(e));
 }
 
 // The command line, in UTF-8, run; the exit status.
@@ -296,23 +323,27 @@ int runCommandLine(int argc, char** argv) {
     CLI::App* infoCmd = app.add_subcommand("info", "the information object's answers as JSON");
     CLI::App* registerCmd = app.add_subcommand("register", "call DllRegisterServer");
     CLI::App* unregisterCmd = app.add_subcommand("unregister", "call DllUnregisterServer");
+    std::vector<std::string> strayWords;
+    for (CLI::App* sub : app.get_subcommands({})) addStrayWordsSlot(*sub, strayWords);
 
     const std::vector<char*> words = subcommandBeforeMark(app, argc, argv);
+    const int count = static_cast<int>(words.size());
     // The parser reads "--module=" as --module waiting for its path in the
     // next argument.
-    for (int k = 1; k < argc && std::strcmp(words[k], "--") != 0; ++k)
+    for (int k = 1; k < count && std::strcmp(words[k], "--") != 0; ++k)
         if (std::strcmp(words[k], "--module=") == 0) {
             std::cerr << "ddhost: --module: the path is empty\n";
             return 2;
         }
     try {
-        app.parse(argc, words.data());
+        app.parse(count, words.data());
+        if (!strayWords.empty()) throw CLI::ExtrasError(app.get_subcommands().front()->get_name(), strayWords);
     } catch (const CLI::CallForHelp& e) {
-        return outputChecked(app.exit(e));
+        return help(app, e);
     } catch (const CLI::CallForAllHelp& e) {
-        return outputChecked(app.exit(e));
+        return help(app, e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "ddhost: " << oneLine(parseFailure(app, e, argc, words.data())) << "\n";
+        std::cerr << "ddhost: " << oneLine(parseFailure(app, e, count, words.data(), strayWords)) << "\n";
         return 2;
     }
 
@@ -357,6 +388,10 @@ int wmain(int argc, wchar_t** wideArgv) {
 }
 #else
 int main(int argc, char** argv) {
+    // Past a file-size limit (ulimit -f) the write fails instead of killing
+    // ddhost, so that it says so on its one line, as on a full disk; the
+    // module's registry writes, in this process, fail the same way.
+    ::signal(SIGXFSZ, SIG_IGN);
     try {
         return runCommandLine(argc, argv);
     } catch (const std::exception& e) {

@@ -437,17 +437,24 @@ void checkModuleFile(int fd, const std::string& path) {
 }
 
 // The path made absolute against the current folder by its words alone, so
-// that a link on the way stays in it. Steps "." and doubled slashes go; ".."
-// stays, since where it leads depends on the links before it.
+// that a link on the way stays in it; an absolute path is tidied alike. Steps
+// "." and doubled slashes go, a leading "//" too (Linux reads it as "/");
+// ".." stays, since where it leads depends on the links before it. A path
+// that ends in "/" or "/." names a folder, and keeps its last slash so that it
+// still does.
 std::string absoluteName(const std::string& path) {
-    if (path.empty() || path[0] == '/') return path;
-    std::error_code error;
-    std::string name = std::filesystem::current_path(error).string();
-    if (error || name.empty()) return "./" + path;  // the loader reads it against the current folder all the same
+    if (path.empty()) return path;
+    std::string name = "/";
+    if (path[0] != '/') {
+        std::error_code error;
+        name = std::filesystem::current_path(error).string();
+        if (error || name.empty()) return "./" + path;  // the loader reads it against the current folder all the same
+    }
     for (std::size_t start = 0; start <= path.size();) {
         const std::size_t end = std::min(path.find('/', start), path.size());
         const std::string step = path.substr(start, end - start);
         if (!step.empty() && step != ".") name += (name.back() == '/' ? "" : "/") + step;
+        else if (end == path.size() && name.back() != '/') name += '/';
         start = end + 1;
     }
     return name;

@@ -24,10 +24,11 @@ public:
     // The path as the user gave it.
     const std::string& path() const { return path_; }
     // The name to hand to the loader: the path, made absolute against the
-    // current folder with its links kept (on Windows, a bare file name with
-    // ".\" before it), so that a bare file name stands for the file in the
-    // current folder, not for a search of the library path, and the module
-    // names itself by the path it was given.
+    // current folder, "." steps and doubled slashes left out, with its links
+    // and ".." steps kept (on Windows, a bare file name with ".\" before it),
+    // so that a bare file name stands for the file in the current folder, not
+    // for a search of the library path, and the module names itself by the
+    // path it was given.
     const std::string& loaderName() const { return loaderName_; }
     // The open file; -1 where none is held.
     int descriptor() const;
