@@ -184,9 +184,7 @@ Status openOrMakeRoot(const std::string& root, Descriptor& folder) {
     return folder ? Status::ok : Status::failed;
 }
 
-// The names in an open directory but "." and "..". A directory removed since
-// it was opened holds nothing: a key opened without the lock may be deleted
-// while it is read.
+// The names in an open directory but "." and "..".
 Status listEntries(int folder, std::vector<std::string>& names) {
     // A descriptor of its own: duplicates share one read position.
     Descriptor own(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -199,7 +197,7 @@ Status listEntries(int folder, std::vector<std::string>& names) {
         const std::string name = entry->d_name;
         if (name != "." && name != "..") names.push_back(name);
     }
-    const bool complete = errno == 0 || errno == ENOENT;
+    const bool complete = errno == 0;
     return ::closedir(listing) == 0 && complete ? Status::ok : Status::failed;
 }
 
