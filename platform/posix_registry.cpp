@@ -324,9 +324,9 @@ private:
     Descriptor file_;  // closing it lets the lock go
 };
 
-// Makes the directory name in folder and syncs folder.
-Status makeFolder(const WriterLock& lock, int folder, const std::string& name, mode_t mode) {
-    if (!lock.stillHeld() || ::mkdirat(folder, name.c_str(), mode) != 0) return Status::failed;
+// Makes the key directory name in folder and syncs folder.
+Status makeFolder(const WriterLock& lock, int folder, const std::string& name) {
+    if (!lock.stillHeld() || ::mkdirat(folder, name.c_str(), kFolderMode) != 0) return Status::failed;
     return syncFolder(folder);
 }
 
@@ -336,7 +336,7 @@ Status openOrMakeSubKey(const WriterLock& lock, Descriptor& folder, const std::s
     Status status = findSubKey(folder.get(), name, stored);
     if (status == Status::notFound) {
         stored = name;
-        status = makeFolder(lock, folder.get(), name, kFolderMode);
+        status = makeFolder(lock, folder.get(), name);
     }
     Descriptor child;
     if (status == Status::ok) status = openChild(folder.get(), stored, child);
@@ -394,18 +394,21 @@ Status writeValueFile(const WriterLock& lock, int folder, const std::string& nam
 
 // Takes the key name out of parent in one rename, so that a reader sees it
 // whole or not at all, then removes it. Once the rename is synced the key is
-// deleted; what the removal cannot take (short of descriptors, say) stays
-// behind like a killed writer's leftover, for the next writer.
+// deleted. The hidden directory goes whatever became of the delete, as a
+// failed value's temporary does; what the removal cannot take (short of
+// descriptors, say) stays behind like a killed writer's leftover, for the
+// next writer.
 Status removeKey(const WriterLock& lock, int parent, const std::string& name) {
     const std::string deletedName = hiddenName(kDeletedPrefix);
+    const bool made = lock.stillHeld() && ::mkdirat(parent, deletedName.c_str(), kDeletedFolderMode) == 0;
+    Status status = made ? Status::ok : Status::failed;
     Descriptor deleted;
-    Status status = makeFolder(lock, parent, deletedName, kDeletedFolderMode);
     if (status == Status::ok) status = openChild(parent, deletedName, deleted);
     if (status == Status::ok && (!lock.stillHeld() || ::renameat(parent, name.c_str(), deleted.get(), "key") != 0))
         status = Status::failed;
     if (status == Status::ok) status = syncFolder(parent);
     deleted.reset();
-    if (status == Status::ok && removeTree(lock, parent, deletedName) == Status::ok) (void)syncFolder(parent);
+    if (made && removeTree(lock, parent, deletedName) == Status::ok) (void)syncFolder(parent);
     return status;
 }
 
@@ -539,7 +542,7 @@ private:
     static Status openOrMakeHive(const WriterLock& lock, Descriptor& hive) {
         Status status = openChild(lock.root(), kLocalMachine, hive);
         if (status != Status::notFound) return status;
-        status = makeFolder(lock, lock.root(), kLocalMachine, kFolderMode);
+        status = makeFolder(lock, lock.root(), kLocalMachine);
         return status == Status::ok ? openChild(lock.root(), kLocalMachine, hive) : status;
     }
 

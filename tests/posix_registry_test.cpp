@@ -479,6 +479,34 @@ TEST_F(FileRegistry, AWriterGivesUpOnAHeldLock) {
     EXPECT_EQ(create("Module\\Inner"), Status::ok);
 }
 
+// A writer waiting on a lock file that is then removed, and so on the lock
+// of no one, takes the lock file named now once it gets the old one: while
+// another holds the new one it waits, and it succeeds once that is let go.
+TEST_F(FileRegistry, AWriterWaitingOnARemovedLockFileTakesTheOneNamedNow) {
+    ASSERT_EQ(create("Module"), Status::ok);
+    const std::string lock = platform::registryLockFile(root.path());
+    const platform::Descriptor old(::open(lock.c_str(), O_RDWR | O_CLOEXEC));
+    ASSERT_EQ(::flock(old.get(), LOCK_EX), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ::alarm(60);
+        ::_exit(static_cast<int>(create("Module\\Inner")));
+    }
+    ASSERT_GT(writer, 0);
+    ::usleep(200 * 1000);  // the writer has opened the old file and waits on it
+    ASSERT_EQ(::unlink(lock.c_str()), 0);
+    const platform::Descriptor named(::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    ASSERT_EQ(::flock(named.get(), LOCK_EX), 0);
+    ASSERT_EQ(::flock(old.get(), LOCK_UN), 0);  // the writer shares the descriptor: closing would not do
+    ::usleep(300 * 1000);
+    EXPECT_FALSE(fs::exists(hive + "/Module/Inner"));
+    ASSERT_EQ(::flock(named.get(), LOCK_UN), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Status::ok)) << status;
+    EXPECT_TRUE(fs::is_directory(hive + "/Module/Inner"));
+}
+
 const CStrPP kModulePath("/opt/dd/SKDVTPB151C0201.so");
 const char* const kEntryFolder = "/HKEY_LOCAL_MACHINE/SOFTWARE/Skelder/PB/DTMs/R22/Quorval M %2F QVx 2x %2F PA %2F V1.0...V1.2";
 
@@ -760,6 +788,17 @@ TEST(FileRegistryRoot, DefaultsToTheUsersDataDirectory) {
     ScopedEnvironment xdg("XDG_DATA_HOME", (data.path() + "/later").c_str());
     createModuleKey();
     EXPECT_TRUE(fs::is_directory(data.path() + "/later/dd-registry/HKEY_LOCAL_MACHINE/Module"));
+}
+
+// The first registrations into a registry not made yet, run at once, each
+// make what they find missing or find it made: every one succeeds.
+TEST(FileRegistryRoot, FirstRegistrationsAtOnceAllSucceed) {
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        TempDirectory dir;
+        ScopedEnvironment setting("DD_REGISTRY_ROOT", (dir.path() + "/above/registry").c_str());
+        EXPECT_EQ(runAtOnce(std::vector<std::function<int()>>(8, registering)), std::vector<int>(8, 0));
+    }
 }
 
 // In a registry never written, what finds nothing to read or to remove

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -38,14 +39,24 @@ namespace {
 
 using Identity = std::pair<dev_t, ino_t>;
 
+struct Dirty {
+    std::string path;      // for the message
+    bool visible = false;  // a visible entry changed
+};
+
 struct State {
     bool armed = false;
     long count = 0, failAt = 0;
     bool persistent = false;
     std::string failed;
     long badCloses = 0;
-    std::map<Identity, std::string> dirtyFolders, dirtyFiles;  // by identity, with a path for the message
+    std::map<Identity, Dirty> dirtyFolders, dirtyFiles;
     std::vector<std::string> renamedUnsynced;
+    long actionAt = 0;
+    std::function<void()> action;
+    std::string lockFile;
+    int lockHeld = -1;  // the descriptor this process holds a flock on
+    long unlockedChanges = 0;
 };
 
 State& state() {
@@ -53,11 +64,17 @@ State& state() {
     return s;
 }
 
-// Counts the call and says whether it fails, with error in errno.
+// Counts the call, running the action before it where one is due, and says
+// whether it fails, with error in errno.
 bool fails(const char* name, int error) {
     State& s = state();
     if (!s.armed) return false;
     ++s.count;
+    if (s.count == s.actionAt && s.action) {
+        s.armed = false;
+        s.action();
+        s.armed = true;
+    }
     const bool fail = s.failAt > 0 && (s.count == s.failAt || (s.persistent && s.count > s.failAt));
     if (!fail) return false;
     if (s.failed.empty()) s.failed = std::string(name) + " (call " + std::to_string(s.count) + ")";
@@ -86,11 +103,27 @@ bool identityOf(int folder, const char* name, Identity& identity) {
     return true;
 }
 
-// An entry of folder was made, renamed or removed.
-void changed(int folder) {
+// The entry name of folder was made, renamed or removed.
+void changed(int folder, const char* name) {
     State& s = state();
     Identity identity;
-    if (s.armed && identityOf(folder, identity)) s.dirtyFolders[identity] = pathOf(folder);
+    if (!s.armed || !identityOf(folder, identity)) return;
+    Dirty& dirty = s.dirtyFolders[identity];
+    dirty.path = pathOf(folder);
+    dirty.visible = dirty.visible || (name[0] != '.' && dirty.path.find("/.") == std::string::npos);
+}
+
+// A directory made or an entry renamed: under the lock that the lock file
+// names, or not. The call right after the action was confirmed before it.
+void madeOrRenamed() {
+    State& s = state();
+    if (!s.armed || s.lockFile.empty() || s.count == s.actionAt) return;
+    Identity held, named;
+    struct stat info {};
+    const bool locked = s.lockHeld >= 0 && identityOf(s.lockHeld, held) &&
+                        __real_lstat(s.lockFile.c_str(), &info) == 0 &&
+                        held == Identity(info.st_dev, info.st_ino);
+    s.unlockedChanges += !locked;
 }
 
 // Keeps errno of the call it follows.
@@ -111,14 +144,23 @@ void arm(long failAt, bool persistent) {
 
 void disarm() { state().armed = false; }
 
+void before(long n, std::function<void()> action) {
+    state().actionAt = n;
+    state().action = std::move(action);
+}
+
+void watchLock(const std::string& lockFile) { state().lockFile = lockFile; }
+long unlockedChanges() { return state().unlockedChanges; }
+
 long calls() { return state().count; }
 std::string failedCall() { return state().failed; }
 long badCloses() { return state().badCloses; }
 
-std::vector<std::string> unsynced() {
+std::vector<std::string> unsynced(bool visibleOnly) {
     const State& s = state();
     std::vector<std::string> found = s.renamedUnsynced;
-    for (const auto& [identity, path] : s.dirtyFolders) found.push_back("directory " + path);
+    for (const auto& [identity, dirty] : s.dirtyFolders)
+        if (dirty.visible || !visibleOnly) found.push_back("directory " + dirty.path);
     return found;
 }
 
@@ -127,6 +169,7 @@ std::vector<std::string> unsynced() {
 using failing_calls::changed;
 using failing_calls::fails;
 using failing_calls::identityOf;
+using failing_calls::madeOrRenamed;
 using failing_calls::state;
 
 extern "C" {
@@ -151,7 +194,10 @@ int __wrap_mkdirat(int folder, const char* path, mode_t mode) {
     if (fails("mkdirat", ENOSPC)) return -1;
     const int result = __real_mkdirat(folder, path, mode);
     const failing_calls::SavedErrno saved;
-    if (result == 0) changed(folder);
+    if (result == 0) {
+        changed(folder, path);
+        madeOrRenamed();
+    }
     return result;
 }
 
@@ -164,8 +210,9 @@ int __wrap_renameat(int from, const char* oldName, int to, const char* newName) 
     if (result == 0) {
         if (known && state().dirtyFiles.count(moved) != 0)
             state().renamedUnsynced.push_back("file renamed to " + std::string(newName) + " before its bytes were synced");
-        changed(from);
-        changed(to);
+        changed(from, oldName);
+        changed(to, newName);
+        madeOrRenamed();
     }
     return result;
 }
@@ -181,7 +228,7 @@ int __wrap_unlinkat(int folder, const char* path, int flags) {
             state().dirtyFolders.erase(removed);  // gone: nothing in it to lose
             state().dirtyFiles.erase(removed);
         }
-        changed(folder);
+        changed(folder, path);
     }
     return result;
 }
@@ -191,7 +238,7 @@ ssize_t __wrap_write(int fd, const void* data, size_t size) {
     const ssize_t result = __real_write(fd, data, size);
     const failing_calls::SavedErrno saved;
     failing_calls::Identity identity;
-    if (result > 0 && state().armed && identityOf(fd, identity)) state().dirtyFiles[identity] = "";
+    if (result > 0 && state().armed && identityOf(fd, identity)) state().dirtyFiles[identity] = {};
     return result;
 }
 
@@ -207,7 +254,12 @@ int __wrap_fsync(int fd) {
     return result;
 }
 
-int __wrap_flock(int fd, int operation) { return fails("flock", ENOLCK) ? -1 : __real_flock(fd, operation); }
+int __wrap_flock(int fd, int operation) {
+    if (fails("flock", ENOLCK)) return -1;
+    const int result = __real_flock(fd, operation);
+    if (result == 0 && (operation & LOCK_EX) != 0) state().lockHeld = fd;
+    return result;
+}
 
 int __wrap_fstat(int fd, struct stat* info) { return fails("fstat", EIO) ? -1 : __real_fstat(fd, info); }
 
@@ -238,6 +290,7 @@ int __wrap_closedir(DIR* listing) {
 
 int __wrap_close(int fd) {
     const bool fail = fails("close", EIO);
+    if (fd == state().lockHeld) state().lockHeld = -1;
     const int result = __real_close(fd);
     if (result != 0 && errno == EBADF && state().armed) ++state().badCloses;
     if (fail) errno = EIO;

@@ -5,6 +5,7 @@
 // arm() and disarm(); outside that they pass through untouched.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,17 @@ namespace failing_calls {
 // fails, and every later one when persistent; 0 fails none.
 void arm(long failAt, bool persistent);
 void disarm();
+
+// After arm(): runs action (its own calls not counted) right before call n,
+// which then runs as usual.
+void before(long n, std::function<void()> action);
+
+// After arm(): the writers' lock file. unlockedChanges() counts the
+// directories made and the entries renamed while this process held no flock
+// on the file that lockFile names then, but for the call right after the
+// action: a writer confirms its lock before a step, not within it.
+void watchLock(const std::string& lockFile);
+long unlockedChanges();
 
 // Calls counted since arm(), and the name of the one that failed first
 // (empty when none did).
@@ -26,7 +38,10 @@ long badCloses();
 
 // What a change left that a power failure could undo: directories with an
 // entry made, renamed or removed and not synced since, and files renamed
-// into place before their bytes were synced. Each named by its path.
-std::vector<std::string> unsynced();
+// into place before their bytes were synced. Each named by its path. With
+// visibleOnly, only directories where a visible entry (its name and the
+// directory's path without a step beginning with ".") changed: what a reader
+// of the registry would miss.
+std::vector<std::string> unsynced(bool visibleOnly = false);
 
 }  // namespace failing_calls

@@ -109,6 +109,15 @@ protected:
         std::ofstream(root + kKilledDelete + "/key/@DLLPATH") << "REG_SZ\n";
     }
 
+    // Hidden entries but the killed writers' leftovers.
+    std::set<std::string> ownHiddenEntries() {
+        std::set<std::string> own;
+        for (const std::string& path : hiddenEntries(root))
+            if (path.rfind(root + kKilledTemporary, 0) != 0 && path.rfind(root + kKilledDelete, 0) != 0)
+                own.insert(path);
+        return own;
+    }
+
     std::int32_t run(const Change& change, Registry& registry) {
         return change.registers ? registerModule(registry, kModulePath, module::NameReport::whole)
                                 : unregisterModule(registry);
@@ -158,9 +167,13 @@ protected:
             EXPECT_EQ(answers.notFound, 0);
             if (result == 0) {
                 expectDone(change);
+                EXPECT_TRUE(failing_calls::unsynced(true).empty()) << joined(failing_calls::unsynced(true));
                 if (change.registers) {
                     EXPECT_EQ(hiddenEntries(root), std::set<std::string>{});
                 }
+            } else if (!persistent) {
+                // Its own temporaries go, as long as removing them does not fail too.
+                EXPECT_EQ(ownHiddenEntries(), std::set<std::string>{});
             }
             expectCleanChange(change);
             if (HasFailure()) return -1;
@@ -180,6 +193,31 @@ TEST_F(RegistryFaultSweep, EachFailingCallIsAnsweredAndLeavesNothingHalfDone) {
             const long calls = sweep(change, persistent);
             ASSERT_GT(calls, 0);
             std::cout << change.name << (persistent ? " (persistent)" : "") << ": " << calls << " calls\n";
+        }
+    }
+}
+
+// The lock file removed (what people do to a lock file after "busy") right
+// before each system call of a change in turn: from then on another writer
+// may take a lock of its own, so nothing is made or renamed but under the
+// lock that registry.lock names, and a change answers done only when whole.
+TEST_F(RegistryFaultSweep, AChangeWhoseLockFileIsRemovedChangesNothingMore) {
+    const std::string lock = platform::registryLockFile(root);
+    for (const Change& change : {Change{"register over a whole entry", true, true}, Change{"unregister", false, true}}) {
+        SCOPED_TRACE(change.name);
+        for (long n = 1;; ++n) {
+            prepare(change);
+            failing_calls::arm(0, false);
+            failing_calls::watchLock(lock);
+            failing_calls::before(n, [&] { fs::remove(lock); });
+            const std::int32_t result = run(change, platform::systemRegistry());
+            failing_calls::disarm();
+            if (failing_calls::calls() < n) break;
+            SCOPED_TRACE("removed before call " + std::to_string(n));
+            EXPECT_EQ(failing_calls::unlockedChanges(), 0);
+            if (result == 0) expectDone(change);
+            expectCleanChange(change);
+            if (HasFailure()) return;
         }
     }
 }
