@@ -173,6 +173,7 @@ Status openOrMakeRoot(const std::string& root, Descriptor& folder) {
     const std::size_t cut = root.find_last_of('/');
     if (cut == std::string::npos) return Status::failed;
     const std::string above = cut == 0 ? "/" : root.substr(0, cut), name = root.substr(cut + 1);
+    if (above == root) return Status::failed;  // "/" itself not there: nothing above to make it in
     if (name.empty()) return openOrMakeRoot(above, folder);  // a trailing slash
     Descriptor parent;
     status = openOrMakeRoot(above, parent);
