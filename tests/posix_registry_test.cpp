@@ -115,8 +115,10 @@ TEST_F(FileRegistry, NamesThatWouldLeaveOrBendTheLayoutAreRefusedOrEncoded) {
         EXPECT_EQ(create(refused), Status::failed) << refused;
     EXPECT_EQ(create(nullptr), Status::failed);  // no name at all
     EXPECT_TRUE(entries(root.path()).empty());
-    for (const char* encoded : {".hidden", "50%", "@value", "tab\there"}) EXPECT_EQ(create(encoded), Status::ok);
-    EXPECT_EQ(entries(hive), (std::set<std::string>{"%2Ehidden", "50%25", "%40value", "tab%09here"}));
+    for (const char* encoded : {".hidden", "50%", "@value", "tab\there", "del\x7F"})
+        EXPECT_EQ(create(encoded), Status::ok);
+    EXPECT_EQ(entries(hive), (std::set<std::string>{"%2Ehidden", "50%25", "%40value", "tab%09here", "del%7F"}));
+    EXPECT_EQ(registry.deleteSubKey(machine, ""), Status::failed);  // no key named
     EXPECT_EQ(entries(root.path()), (std::set<std::string>{"HKEY_LOCAL_MACHINE", "registry.lock"}));
 }
 
@@ -176,7 +178,8 @@ TEST_F(FileRegistry, ChangesRemoveTheLeftovers) {
 }
 
 // Nothing inside the hive is reached through a link: a link at a key's place
-// is no key to make, open or delete, and what it points to stays as it was.
+// is no key to make, open or delete, and what it points to stays as it was;
+// nor is the lock file, where a link would have a change make a file elsewhere.
 // A link at a value's place is replaced, never written through. The root
 // itself may be a link: it is the user's setting.
 TEST_F(FileRegistry, NoLinkInsideTheHiveIsFollowed) {
@@ -218,6 +221,7 @@ TEST_F(FileRegistry, NoLinkInsideTheHiveIsFollowed) {
         {"HKEY_LOCAL_MACHINE/R22/Dangling", outside.path() + "/none", "open", [&] { return open("R22\\Dangling"); }},
         {"HKEY_LOCAL_MACHINE", outside.path(), "create below", [&] { return create("Skelder\\Device"); }},
         {"HKEY_LOCAL_MACHINE", outside.path(), "open below", [&] { return open("Skelder"); }},
+        {"registry.lock", outside.path() + "/lock", "create", [&] { return create("R22\\Other"); }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.step) + " at the link " + r.link);
@@ -409,6 +413,10 @@ TEST_F(FileRegistry, OpenFindsKeysRegardlessOfCase) {
     EXPECT_EQ(registry.openKey(machine, "SOFTWARE\\Missing", key), Status::notFound);
     EXPECT_EQ(create("SOFTWARE\\SKELDER\\PB"), Status::ok);
     EXPECT_EQ(entries(hive + "/Software/Skelder"), std::set<std::string>{"PB"});
+    // A file at a key's place is no key.
+    std::ofstream(hive + "/Software/File") << "x";
+    EXPECT_EQ(registry.openKey(machine, "SOFTWARE\\File", key), Status::notFound);
+    EXPECT_EQ(registry.deleteSubKey(machine, "SOFTWARE\\File"), Status::notFound);
 }
 
 TEST_F(FileRegistry, DeleteTakesOnlyAKeyWithoutSubKeys) {
@@ -791,12 +799,13 @@ TEST(FileRegistryRoot, DefaultsToTheUsersDataDirectory) {
 }
 
 // The first registrations into a registry not made yet, run at once, each
-// make what they find missing or find it made: every one succeeds.
+// make what they find missing or find it made: every one succeeds. (The root
+// is given with a trailing slash, as a user may write it.)
 TEST(FileRegistryRoot, FirstRegistrationsAtOnceAllSucceed) {
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
         TempDirectory dir;
-        ScopedEnvironment setting("DD_REGISTRY_ROOT", (dir.path() + "/above/registry").c_str());
+        ScopedEnvironment setting("DD_REGISTRY_ROOT", (dir.path() + "/above/registry/").c_str());
         EXPECT_EQ(runAtOnce(std::vector<std::function<int()>>(8, registering)), std::vector<int>(8, 0));
     }
 }
@@ -827,6 +836,12 @@ TEST(FileRegistryRoot, NeverWrittenRegistryStaysUnmade) {
         {"unregister",
          [](Registry& r, Registry::Key) { return unregisterModule(r) == 0 ? Status::ok : Status::failed; },
          Status::ok},
+        {"value on the hive",
+         [](Registry& r, Registry::Key machine) {
+             const unsigned char number[] = {1, 0, 0, 0};
+             return r.setValue(machine, "Style", Registry::ValueType::number32, number, sizeof number);
+         },
+         Status::failed},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.step);

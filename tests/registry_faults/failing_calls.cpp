@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -57,6 +58,8 @@ struct State {
     std::string lockFile;
     int lockHeld = -1;  // the descriptor this process holds a flock on
     long unlockedChanges = 0;
+    bool odd = false;
+    bool interrupted = false;  // the last write answered EINTR
 };
 
 State& state() {
@@ -149,6 +152,8 @@ void before(long n, std::function<void()> action) {
     state().action = std::move(action);
 }
 
+void answerOddly() { state().odd = true; }
+
 void watchLock(const std::string& lockFile) { state().lockFile = lockFile; }
 long unlockedChanges() { return state().unlockedChanges; }
 
@@ -235,6 +240,14 @@ int __wrap_unlinkat(int folder, const char* path, int flags) {
 
 ssize_t __wrap_write(int fd, const void* data, size_t size) {
     if (fails("write", ENOSPC)) return -1;
+    if (state().armed && state().odd) {
+        state().interrupted = !state().interrupted;
+        if (state().interrupted) {
+            errno = EINTR;
+            return -1;
+        }
+        size = std::min<size_t>(size, 3);
+    }
     const ssize_t result = __real_write(fd, data, size);
     const failing_calls::SavedErrno saved;
     failing_calls::Identity identity;
@@ -244,6 +257,11 @@ ssize_t __wrap_write(int fd, const void* data, size_t size) {
 
 int __wrap_fsync(int fd) {
     if (fails("fsync", EIO)) return -1;
+    struct stat info {};
+    if (state().armed && state().odd && __real_fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        errno = EINVAL;
+        return -1;
+    }
     const int result = __real_fsync(fd);
     const failing_calls::SavedErrno saved;
     failing_calls::Identity identity;

@@ -20,6 +20,11 @@ void disarm();
 // which then runs as usual.
 void before(long n, std::function<void()> action);
 
+// After arm(): every write answers EINTR once, then writes 3 bytes at most;
+// a directory's fsync answers EINVAL, as on a file system that cannot sync
+// one.
+void answerOddly();
+
 // After arm(): the writers' lock file. unlockedChanges() counts the
 // directories made and the entries renamed while this process held no flock
 // on the file that lockFile names then, but for the call right after the

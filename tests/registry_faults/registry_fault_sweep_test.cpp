@@ -33,10 +33,10 @@ using Status = Registry::Status;
 const CStrPP kModulePath("/opt/dd/SKDVTPB151C0201.so");
 const std::string kParentFolder = "/HKEY_LOCAL_MACHINE/SOFTWARE/Skelder/PB/DTMs/R22";
 const std::string kEntryFolder = kParentFolder + "/Quorval M %2F QVx 2x %2F PA %2F V1.0...V1.2";
-// What writers killed mid-change leave: a temporary in the entry's folder,
-// a key half deleted in its parent's.
-const std::string kKilledTemporary = kEntryFolder + "/.value-1-1-1";
-const std::string kKilledDelete = kParentFolder + "/.deleted-1-1-1";
+// What writers killed mid-change leave: temporaries, and keys half deleted,
+// in the entry's folder and in its parent's.
+const std::vector<std::string> kLeftovers = {kEntryFolder + "/.value-1-1-1", kEntryFolder + "/.deleted-1-1-1",
+                                             kParentFolder + "/.value-1-1-1", kParentFolder + "/.deleted-1-1-1"};
 
 // The registry, counting its notFound answers: with the entry there, a
 // failure must never be told as a key that is not there.
@@ -80,10 +80,16 @@ std::filesystem::path scratchFolder() {
     return ::access(memory, W_OK | X_OK) == 0 ? fs::path(memory) : fs::temp_directory_path();
 }
 
+enum class Start {
+    empty,       // no registry yet, not even its root
+    whole,       // the entry whole, with killed writers' leftovers and a lock file an earlier build made 0644
+    withSubKey,  // the same, and a key of its own below the entry
+};
+
 struct Change {
     const char* name;
-    bool registers;   // register, or unregister
-    bool whole;       // the entry is there, whole, with killed writers' leftovers, before the change
+    bool registers;  // register, or unregister
+    Start start;
 };
 
 class RegistryFaultSweep : public ::testing::Test {
@@ -91,8 +97,9 @@ protected:
     TempDirectory base{scratchFolder()};
     // The root and the folder above it are made by the first change.
     const std::string root = base.path() + "/data/dd-registry";
+    const std::string lock = platform::registryLockFile(root);
     ScopedEnvironment setting{"DD_REGISTRY_ROOT", root.c_str()};
-    std::map<std::string, std::string> wholeEntry;
+    std::map<std::string, std::string> wholeEntry, entryBefore;
 
     void SetUp() override {
         ASSERT_EQ(registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole), 0);
@@ -102,19 +109,33 @@ protected:
 
     void prepare(const Change& change) {
         fs::remove_all(base.path() + "/data");
-        if (!change.whole) return;
-        ASSERT_EQ(registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole), 0);
-        std::ofstream(root + kKilledTemporary) << "REG_SZ\nhalf";
-        fs::create_directories(root + kKilledDelete + "/key");
-        std::ofstream(root + kKilledDelete + "/key/@DLLPATH") << "REG_SZ\n";
+        if (change.start != Start::empty) {
+            ASSERT_EQ(registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole), 0);
+            for (const std::string& leftover : kLeftovers) {
+                if (fs::path(leftover).filename().string().rfind(".value-", 0) == 0) {
+                    std::ofstream(root + leftover) << "REG_SZ\nhalf";
+                } else {
+                    fs::create_directories(root + leftover + "/key");
+                    std::ofstream(root + leftover + "/key/@DLLPATH") << "REG_SZ\n";
+                }
+            }
+            fs::permissions(lock, fs::perms(0644));
+        }
+        if (change.start == Start::withSubKey) fs::create_directory(root + kEntryFolder + "/Inner");
+        entryBefore = tree(root + kEntryFolder);
     }
+
+    // An unregister of an entry with a key of its own is refused every time.
+    static bool refused(const Change& change) { return change.start == Start::withSubKey; }
 
     // Hidden entries but the killed writers' leftovers.
     std::set<std::string> ownHiddenEntries() {
         std::set<std::string> own;
-        for (const std::string& path : hiddenEntries(root))
-            if (path.rfind(root + kKilledTemporary, 0) != 0 && path.rfind(root + kKilledDelete, 0) != 0)
-                own.insert(path);
+        for (const std::string& path : hiddenEntries(root)) {
+            bool leftover = false;
+            for (const std::string& killed : kLeftovers) leftover = leftover || path.rfind(root + killed, 0) == 0;
+            if (!leftover) own.insert(path);
+        }
         return own;
     }
 
@@ -123,12 +144,20 @@ protected:
                                 : unregisterModule(registry);
     }
 
-    // Done: the entry whole, or gone, and the killed writers' leftovers gone.
+    // What a change leaves: done, the entry whole or gone with the killed
+    // writers' leftovers around it gone and the lock file narrowed; refused,
+    // the entry as it was.
     void expectDone(const Change& change) {
+        if (refused(change)) {
+            EXPECT_EQ(tree(root + kEntryFolder), entryBefore);
+            return;
+        }
         const std::map<std::string, std::string> gone;
         EXPECT_EQ(tree(root + kEntryFolder), change.registers ? wholeEntry : gone);
-        EXPECT_FALSE(fs::exists(root + kKilledTemporary));
-        EXPECT_FALSE(fs::exists(root + kKilledDelete));
+        for (const std::string& leftover : kLeftovers) EXPECT_FALSE(fs::exists(root + leftover)) << leftover;
+        if (fs::exists(lock)) {
+            EXPECT_EQ(fs::status(lock).permissions() & fs::perms::all, fs::perms(0600));
+        }
     }
 
     // The change without failures, after one that met a failure.
@@ -136,11 +165,13 @@ protected:
         failing_calls::arm(0, false);
         const std::int32_t result = run(change, platform::systemRegistry());
         failing_calls::disarm();
-        EXPECT_EQ(result, 0);
+        EXPECT_EQ(result == 0, !refused(change));
         EXPECT_EQ(failing_calls::badCloses(), 0);
         EXPECT_TRUE(failing_calls::unsynced().empty()) << joined(failing_calls::unsynced());
         expectDone(change);
-        EXPECT_EQ(hiddenEntries(root), std::set<std::string>{});
+        if (!refused(change)) {
+            EXPECT_EQ(hiddenEntries(root), std::set<std::string>{});
+        }
     }
 
     // Fails call n, or every call from n on, until a run meets no failure;
@@ -158,14 +189,15 @@ protected:
             SCOPED_TRACE(failed.empty() ? "no call failed" : failed + " failed");
             EXPECT_EQ(failing_calls::badCloses(), 0);
             if (failed.empty()) {
-                EXPECT_EQ(result, 0);
+                EXPECT_EQ(result == 0, !refused(change));
                 EXPECT_TRUE(failing_calls::unsynced().empty()) << joined(failing_calls::unsynced());
                 expectDone(change);
                 return failing_calls::calls();
             }
             EXPECT_LT(took, platform::kRegistryLockWait / 2);
             EXPECT_EQ(answers.notFound, 0);
-            if (result == 0) {
+            if (result == 0 || refused(change)) {
+                EXPECT_EQ(result == 0, !refused(change));
                 expectDone(change);
                 EXPECT_TRUE(failing_calls::unsynced(true).empty()) << joined(failing_calls::unsynced(true));
                 if (change.registers) {
@@ -183,9 +215,10 @@ protected:
 
 TEST_F(RegistryFaultSweep, EachFailingCallIsAnsweredAndLeavesNothingHalfDone) {
     const std::vector<Change> changes = {
-        {"register into an empty registry", true, false},
-        {"register over a whole entry", true, true},
-        {"unregister", false, true},
+        {"register into an empty registry", true, Start::empty},
+        {"register over a whole entry", true, Start::whole},
+        {"unregister", false, Start::whole},
+        {"unregister of an entry with a key of its own", false, Start::withSubKey},
     };
     for (const Change& change : changes) {
         for (const bool persistent : {false, true}) {
@@ -202,11 +235,13 @@ TEST_F(RegistryFaultSweep, EachFailingCallIsAnsweredAndLeavesNothingHalfDone) {
 // may take a lock of its own, so nothing is made or renamed but under the
 // lock that registry.lock names, and a change answers done only when whole.
 TEST_F(RegistryFaultSweep, AChangeWhoseLockFileIsRemovedChangesNothingMore) {
-    const std::string lock = platform::registryLockFile(root);
-    for (const Change& change : {Change{"register over a whole entry", true, true}, Change{"unregister", false, true}}) {
+    for (const Change& change : {Change{"register into an empty root", true, Start::empty},
+                                 Change{"register over a whole entry", true, Start::whole},
+                                 Change{"unregister", false, Start::whole}}) {
         SCOPED_TRACE(change.name);
         for (long n = 1;; ++n) {
             prepare(change);
+            fs::create_directories(root);  // the root holds the lock file: it is made before there is a lock
             failing_calls::arm(0, false);
             failing_calls::watchLock(lock);
             failing_calls::before(n, [&] { fs::remove(lock); });
@@ -219,6 +254,24 @@ TEST_F(RegistryFaultSweep, AChangeWhoseLockFileIsRemovedChangesNothingMore) {
             expectCleanChange(change);
             if (HasFailure()) return;
         }
+    }
+}
+
+// A file system's odd but lawful answers: every write interrupted once
+// before it writes, and then writing a few bytes only; a directory that
+// cannot be synced (EINVAL). A change still writes every value whole.
+TEST_F(RegistryFaultSweep, InterruptedAndShortWritesAndUnsyncableFoldersStillGiveWholeValues) {
+    for (const Change& change : {Change{"register into an empty registry", true, Start::empty},
+                                 Change{"register over a whole entry", true, Start::whole},
+                                 Change{"unregister", false, Start::whole}}) {
+        SCOPED_TRACE(change.name);
+        prepare(change);
+        failing_calls::arm(0, false);
+        failing_calls::answerOddly();
+        const std::int32_t result = run(change, platform::systemRegistry());
+        failing_calls::disarm();
+        EXPECT_EQ(result, 0);
+        expectDone(change);
     }
 }
 
