@@ -123,6 +123,9 @@ TEST_F(FileRegistry, NamesThatWouldLeaveOrBendTheLayoutAreRefusedOrEncoded) {
 }
 
 TEST_F(FileRegistry, ValuesAreWrittenWholeWithTheirType) {
+    const unsigned char style[] = {1, 0, 0, 0};
+    // No hive yet: a write that fails, not a key that is not there.
+    EXPECT_EQ(registry.setValue(machine, "Style", Registry::ValueType::number32, style, 4), Status::failed);
     Registry::Key key = 0;
     ASSERT_EQ(registry.createKey(machine, "Module", key), Status::ok);
     const unsigned char text[] = "C:\\a.dll";
@@ -489,30 +492,39 @@ TEST_F(FileRegistry, AWriterGivesUpOnAHeldLock) {
 
 // A writer waiting on a lock file that is then removed, and so on the lock
 // of no one, takes the lock file named now once it gets the old one: while
-// another holds the new one it waits, and it succeeds once that is let go.
+// another holds a new one it waits, and where none was made it makes one.
 TEST_F(FileRegistry, AWriterWaitingOnARemovedLockFileTakesTheOneNamedNow) {
     ASSERT_EQ(create("Module"), Status::ok);
     const std::string lock = platform::registryLockFile(root.path());
-    const platform::Descriptor old(::open(lock.c_str(), O_RDWR | O_CLOEXEC));
-    ASSERT_EQ(::flock(old.get(), LOCK_EX), 0);
-    const pid_t writer = ::fork();
-    if (writer == 0) {
-        ::alarm(60);
-        ::_exit(static_cast<int>(create("Module\\Inner")));
+    for (const bool another : {true, false}) {
+        SCOPED_TRACE(another ? "another lock file made and held" : "none made");
+        fs::remove_all(hive + "/Module/Inner");
+        const platform::Descriptor old(::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        ASSERT_EQ(::flock(old.get(), LOCK_EX), 0);
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            ::alarm(60);
+            ::_exit(static_cast<int>(create("Module\\Inner")));
+        }
+        ASSERT_GT(writer, 0);
+        ::usleep(200 * 1000);  // the writer has opened the old file and waits on it
+        ASSERT_EQ(::unlink(lock.c_str()), 0);
+        platform::Descriptor named;
+        if (another) {
+            named.reset(::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+            ASSERT_EQ(::flock(named.get(), LOCK_EX), 0);
+        }
+        ASSERT_EQ(::flock(old.get(), LOCK_UN), 0);  // the writer shares the descriptor: closing would not do
+        if (another) {
+            ::usleep(300 * 1000);
+            EXPECT_FALSE(fs::exists(hive + "/Module/Inner"));
+            ASSERT_EQ(::flock(named.get(), LOCK_UN), 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Status::ok)) << status;
+        EXPECT_TRUE(fs::is_directory(hive + "/Module/Inner"));
     }
-    ASSERT_GT(writer, 0);
-    ::usleep(200 * 1000);  // the writer has opened the old file and waits on it
-    ASSERT_EQ(::unlink(lock.c_str()), 0);
-    const platform::Descriptor named(::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    ASSERT_EQ(::flock(named.get(), LOCK_EX), 0);
-    ASSERT_EQ(::flock(old.get(), LOCK_UN), 0);  // the writer shares the descriptor: closing would not do
-    ::usleep(300 * 1000);
-    EXPECT_FALSE(fs::exists(hive + "/Module/Inner"));
-    ASSERT_EQ(::flock(named.get(), LOCK_UN), 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Status::ok)) << status;
-    EXPECT_TRUE(fs::is_directory(hive + "/Module/Inner"));
 }
 
 const CStrPP kModulePath("/opt/dd/SKDVTPB151C0201.so");
