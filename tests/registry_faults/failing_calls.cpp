@@ -55,6 +55,9 @@ struct State {
     std::vector<std::string> renamedUnsynced;
     long actionAt = 0;
     std::function<void()> action;
+    std::string namedCall;
+    long namedCount = 0, namedAt = 0;
+    std::function<void()> namedAction;
     std::string lockFile;
     int lockHeld = -1;  // the descriptor this process holds a flock on
     long unlockedChanges = 0;
@@ -74,8 +77,17 @@ bool fails(const char* name, int error) {
     if (!s.armed) return false;
     ++s.count;
     if (s.count == s.actionAt && s.action) {
+        // A copy: the action may arm again (in a child process, say), which
+        // drops the one kept here.
+        const std::function<void()> action = s.action;
         s.armed = false;
-        s.action();
+        action();
+        s.armed = true;
+    }
+    if (s.namedAction && s.namedCall == name && ++s.namedCount == s.namedAt) {
+        const std::function<void()> action = s.namedAction;
+        s.armed = false;
+        action();
         s.armed = true;
     }
     const bool fail = s.failAt > 0 && (s.count == s.failAt || (s.persistent && s.count > s.failAt));
@@ -150,6 +162,12 @@ void disarm() { state().armed = false; }
 void before(long n, std::function<void()> action) {
     state().actionAt = n;
     state().action = std::move(action);
+}
+
+void beforeCall(const std::string& call, long k, std::function<void()> action) {
+    state().namedCall = call;
+    state().namedAt = k;
+    state().namedAction = std::move(action);
 }
 
 void answerOddly() { state().odd = true; }

@@ -20,6 +20,10 @@ void disarm();
 // which then runs as usual.
 void before(long n, std::function<void()> action);
 
+// After arm(): runs action (its own calls not counted) right before the
+// k-th call (from 1) named call, "renameat" say.
+void beforeCall(const std::string& call, long k, std::function<void()> action);
+
 // After arm(): every write answers EINTR once, then writes 3 bytes at most;
 // a directory's fsync answers EINVAL, as on a file system that cannot sync
 // one.

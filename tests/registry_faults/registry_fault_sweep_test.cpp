@@ -5,6 +5,7 @@
 // is answered at once, never waited out; no descriptor is closed twice; and
 // the next change without failures leaves the entry whole or gone, nothing
 // hidden left and nothing unsynced.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -254,6 +255,44 @@ TEST_F(RegistryFaultSweep, AChangeWhoseLockFileIsRemovedChangesNothingMore) {
             expectCleanChange(change);
             if (HasFailure()) return;
         }
+    }
+}
+
+// A register's value renamed into place right after the writer confirmed
+// its lock, when the lock file was removed in between and another writer
+// took a lock of its own, wrote its first value into a temporary and was
+// killed before it renamed it: each value rename in turn. Whatever the
+// register answers, none of its values ever holds the other writer's bytes.
+TEST_F(RegistryFaultSweep, AnotherWritersTemporaryIsNeverRenamedIntoPlace) {
+    const CStrPP otherModule("/opt/other/Other.so");
+    const Change change{"register over a whole entry", true, Start::whole};
+    for (long k = 1;; ++k) {
+        prepare(change);
+        int other = -1;
+        failing_calls::arm(0, false);
+        failing_calls::beforeCall("renameat", k, [&] {
+            fs::remove(lock);
+            const pid_t writer = ::fork();
+            if (writer == 0) {
+                failing_calls::arm(0, false);
+                failing_calls::beforeCall("renameat", 1, [] { ::_exit(0); });
+                registerModule(platform::systemRegistry(), otherModule, module::NameReport::whole);
+                ::_exit(1);
+            }
+            ::waitpid(writer, &other, 0);
+        });
+        run(change, platform::systemRegistry());
+        failing_calls::disarm();
+        if (other == -1) break;  // the register renamed fewer than k values
+        SCOPED_TRACE("before rename " + std::to_string(k));
+        EXPECT_TRUE(WIFEXITED(other) && WEXITSTATUS(other) == 0) << "the other writer never reached its rename: " << other;
+        for (const auto& [path, bytes] : tree(root + kEntryFolder)) {
+            if (path.find("/.", root.size()) != std::string::npos) continue;  // a temporary or a key half deleted
+            const auto whole = wholeEntry.find(path);
+            EXPECT_TRUE(whole != wholeEntry.end() && bytes == whole->second) << path << " holds " << bytes;
+        }
+        expectCleanChange(change);
+        if (HasFailure()) return;
     }
 }
 
