@@ -726,10 +726,11 @@ TEST(FileRegistryModes, NoUmaskWidensWhatTheRegistryMakes) {
             ASSERT_EQ(registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole), 0);
         }
         // By path below dir.
+        const std::string lock = platform::registryLockFile(root);
         std::map<std::string, std::string> expected, found;
         for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
             const std::string path = entry.path().string(), name = path.substr(dir.path().size());
-            expected[name] = entry.is_directory() ? r.folder : name.back() == 'k' ? r.lock : r.value;
+            expected[name] = entry.is_directory() ? r.folder : path == lock ? r.lock : r.value;
             found[name] = modeOf(path);
         }
         EXPECT_EQ(found, expected);

@@ -266,13 +266,15 @@ TEST_F(RegistryFaultSweep, AChangeWhoseLockFileIsRemovedChangesNothingMore) {
 TEST_F(RegistryFaultSweep, AnotherWritersTemporaryIsNeverRenamedIntoPlace) {
     const CStrPP otherModule("/opt/other/Other.so");
     const Change change{"register over a whole entry", true, Start::whole};
-    for (long k = 1;; ++k) {
+    long k = 1;
+    for (;; ++k) {
         prepare(change);
         int other = -1;
         failing_calls::arm(0, false);
         failing_calls::beforeCall("renameat", k, [&] {
             fs::remove(lock);
             const pid_t writer = ::fork();
+            ASSERT_GE(writer, 0);
             if (writer == 0) {
                 failing_calls::arm(0, false);
                 failing_calls::beforeCall("renameat", 1, [] { ::_exit(0); });
@@ -294,6 +296,7 @@ TEST_F(RegistryFaultSweep, AnotherWritersTemporaryIsNeverRenamedIntoPlace) {
         expectCleanChange(change);
         if (HasFailure()) return;
     }
+    EXPECT_GT(k, 1) << "no value was renamed into place";
 }
 
 // A file system's odd but lawful answers: every write interrupted once
