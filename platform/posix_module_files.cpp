@@ -143,6 +143,11 @@ bool StoredNames::lookUp(const std::string& directory, const std::string& name, 
     return directories_.find(directory.empty() ? "/" : directory, name, storedName);
 }
 
+bool isDirectory(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool findInDirectory(const std::string& directory, const std::string& name, EntryKind kind,
                      std::string& storedName) {
     if (name.empty()) return false;

@@ -4,23 +4,26 @@
 //   <root>/HKEY_LOCAL_MACHINE/<key>/<sub key>/...   one directory per key
 //   <key directory>/@<value name>                    one file per value
 //
-// The root is the one registryRoot() names (registry_root.h). Key paths are
-// split on backslashes only; every other character belongs to the key name,
-// and the characters that a file name cannot carry or that this layout
-// reserves are written as %XX, so that a name such as "A / B...C" stays one
-// directory inside the root. A value file holds its type on the first line
-// ("REG_SZ" or "REG_DWORD") and then the value's bytes as given. Names
-// beginning with "." are this layout's own and are never a key or a value.
+// The root is the one registryRoot() names, and key names become directory
+// names by its rule (registry_root.h). A value file holds its type on the
+// first line ("REG_SZ" or "REG_DWORD") and then the value's bytes as given.
+// Names beginning with "." are this layout's own and are never a key or a
+// value.
 //
 // One change at a time: making a key, writing a value and deleting a key
-// each hold an exclusive flock on the lock file, waiting for it a bounded
-// time and failing after that; opening a key takes no lock. Only its owner
-// can open the lock file, so that no other user can hold the writers off. A
+// each hold an exclusive flock on the lock file, waiting for it in turn
+// (registry_lock_wait.h) and failing as busy after a bound; opening a key
+// takes no lock. The lock file must be a regular file of one name, and only
+// its owner can open it, so that no other user can hold the writers off. A
 // writer that has the lock confirms that the lock file's name still leads to
-// the file it locked, and again before each step that changes the tree: a
-// lock file removed or replaced meanwhile would let a second writer in. The
-// holder is the only writer, so a hidden entry it meets in a directory it
-// changes is a killed writer's leftover, removed then. A value is written to
+// the file it locked, and again before every step that changes the tree
+// below the root: making a folder or a temporary, a rename, and each
+// removal. A lock file removed or replaced meanwhile would let a second
+// writer in; the first then stops at its next step and leaves what it made
+// for the next holder, as a killed writer does. The root and the folders
+// above it are made before the lock can be taken, since the root holds it.
+// The holder is the only writer, so a hidden entry it meets in a directory
+// it changes is a killed writer's leftover, removed then. A value is written to
 // a hidden temporary file of the writer's own and renamed over the old one,
 // and a key is renamed into a hidden directory before it is removed, so that
 // a reader sees a value or a key whole or not at all. Every directory a
@@ -54,21 +57,15 @@
 #include "descriptor.h"
 #include "platform.h"
 #include "posix_files.h"
+#include "registry_lock_wait.h"
 #include "registry_root.h"
 
 namespace platform {
-
-bool isDirectory(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 namespace {
 
 using Status = Registry::Status;
 
-constexpr const char* kLocalMachine = "HKEY_LOCAL_MACHINE";
-constexpr const char* kLockName = "registry.lock";
 
 // The widest modes of what the registry makes; a narrower umask narrows them
 // further. What root writes can be read by every user and changed by none.
@@ -83,26 +80,6 @@ constexpr mode_t kDeletedFolderMode = 0700;  // a key on its way out
 constexpr const char* kTemporaryPrefix = ".value-";
 constexpr const char* kDeletedPrefix = ".deleted-";
 
-bool reserved(unsigned char c, bool first) {
-    return c < 0x20 || c == 0x7F || c == '/' || c == '%' || c == '@' || (first && c == '.');
-}
-
-std::string encode(const std::string& name) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (reserved(c, i == 0)) {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 // The directory names of a backslash-separated key path, every one checked
 // before anything is made; false when a name cannot be a key.
 bool keyDirectoryNames(const char* subKey, std::vector<std::string>& names) {
@@ -112,7 +89,7 @@ bool keyDirectoryNames(const char* subKey, std::vector<std::string>& names) {
         const std::size_t end = path.find('\\', start);
         const std::string name = path.substr(start, end - start);
         if (name.empty() || name == "." || name == "..") return false;
-        names.push_back(encode(name));
+        names.push_back(registryKeyName(name));
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -264,45 +241,73 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// The lock file, made where there is none. What stands at its name and
+// cannot be it is refused before it is opened, where opening a device may
+// do something of its own, and checked again once open, where another file
+// may have taken the name meanwhile: locking it would narrow its mode.
+Status openLockFile(int root, Descriptor& file) {
+    struct stat info {};
+    if (::fstatat(root, kRegistryLockName, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!lockFileProblem(info).empty()) return Status::failed;
+    } else if (errno != ENOENT) {
+        return Status::failed;
+    }
+    file.reset(::openat(root, kRegistryLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                        kLockMode));
+    if (file && ::fstat(file.get(), &info) == 0 && lockFileProblem(info).empty()) return Status::ok;
+    file.reset();
+    return Status::failed;
+}
+
 // The writers' lock, held from take() until the object is gone. A writer
-// polls for it without blocking and gives up after kRegistryLockWait, so
-// that a stopped or hung writer makes the others fail, never wait for ever.
-// The steps that change the tree take the lock as a parameter: only its
-// holder may take them, and each confirms first that it still holds it.
+// tries for it without blocking, in its turn, and gives up as busy after
+// the bounds of its wait, so that a stopped or hung writer makes the others
+// fail, never wait for ever. The steps that change the tree take the lock
+// as a parameter: only its holder may take them, and each confirms first
+// that it still holds it.
 class WriterLock {
 public:
     // makeRoot: the first key made in a registry makes its root.
     Status take(const std::string& root, bool makeRoot) {
         Status status = makeRoot ? openOrMakeRoot(root, root_) : openRoot(root, root_);
         if (status != Status::ok) return Status::failed;
-        const auto deadline = std::chrono::steady_clock::now() + kRegistryLockWait;
-        auto pause = std::chrono::milliseconds(1);
+        LockWait wait;
         for (;;) {
-            if (!file_) {
-                file_.reset(::openat(root_.get(), kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockMode));
-                if (!file_) return Status::failed;
+            if (!file_ && openLockFile(root_.get(), file_) != Status::ok) return Status::failed;
+            if (wait.mayTry(file_.get())) {
+                if (::flock(file_.get(), LOCK_EX | LOCK_NB) == 0) {
+                    status = confirm();
+                    if (status == Status::ok) {
+                        wait.took(file_.get());
+                        return narrow();
+                    }
+                    wait.leave(file_.get());
+                    if (status != Status::notFound) return Status::failed;
+                    file_.reset();  // a lock file removed or replaced: take the one named now
+                } else if (errno == EWOULDBLOCK || errno == EINTR) {
+                    wait.missed(file_.get());
+                } else {
+                    wait.leave(file_.get());
+                    return Status::failed;
+                }
             }
-            if (::flock(file_.get(), LOCK_EX | LOCK_NB) == 0) {
-                status = confirm();
-                if (status == Status::ok) return narrow();
-                if (status != Status::notFound) return Status::failed;
-                file_.reset();  // a lock file removed or replaced: take the one named now
-            } else if (errno != EWOULDBLOCK && errno != EINTR) {
+            if (wait.tooLong()) {
+                if (file_) wait.leave(file_.get());
                 return Status::failed;
             }
-            if (std::chrono::steady_clock::now() >= deadline) return Status::failed;
-            std::this_thread::sleep_for(pause);
-            pause = std::min(pause * 2, std::chrono::milliseconds(20));
+            wait.pause();
         }
     }
 
     // ok while the lock file's name leads to the file locked; notFound when
-    // it has been removed or replaced since.
+    // it has been removed or replaced since; failed when the file has been
+    // given another name meanwhile (a hard link), or cannot be looked at.
     Status confirm() const {
         struct stat held {}, named {};
         if (::fstat(file_.get(), &held) != 0) return Status::failed;
-        if (::fstatat(root_.get(), kLockName, &named, AT_SYMLINK_NOFOLLOW) != 0) return failure(errno);
-        return held.st_dev == named.st_dev && held.st_ino == named.st_ino ? Status::ok : Status::notFound;
+        if (::fstatat(root_.get(), kRegistryLockName, &named, AT_SYMLINK_NOFOLLOW) != 0) return failure(errno);
+        if (held.st_dev != named.st_dev || held.st_ino != named.st_ino) return Status::notFound;
+        return lockFileProblem(held).empty() ? Status::ok : Status::failed;
     }
 
     // Before a step that changes the tree: a writer whose lock has gone
@@ -345,19 +350,25 @@ Status openOrMakeSubKey(const WriterLock& lock, Descriptor& folder, const std::s
     return status;
 }
 
+// Removes the entry name from folder (flags: AT_REMOVEDIR for a directory)
+// under the lock.
+bool removeEntry(const WriterLock& lock, int folder, const std::string& name, int flags) {
+    return lock.stillHeld() && ::unlinkat(folder, name.c_str(), flags) == 0;
+}
+
 // Removes name from folder, a directory with everything in it; a link is
 // removed, never followed.
 Status removeTree(const WriterLock& lock, int folder, const std::string& name) {
     struct stat info {};
     if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return Status::failed;
-    if (!S_ISDIR(info.st_mode)) return ::unlinkat(folder, name.c_str(), 0) == 0 ? Status::ok : Status::failed;
+    if (!S_ISDIR(info.st_mode)) return removeEntry(lock, folder, name, 0) ? Status::ok : Status::failed;
     Descriptor inner;
     std::vector<std::string> names;
     if (openChild(folder, name, inner) != Status::ok || listEntries(inner.get(), names) != Status::ok)
         return Status::failed;
     for (const std::string& entry : names)
         if (removeTree(lock, inner.get(), entry) != Status::ok) return Status::failed;
-    return ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 ? Status::ok : Status::failed;
+    return removeEntry(lock, folder, name, AT_REMOVEDIR) ? Status::ok : Status::failed;
 }
 
 // Removes what writers killed while changing folder left in it, and syncs
@@ -368,7 +379,7 @@ Status removeLeftovers(const WriterLock& lock, int folder) {
     bool removed = false;
     for (const std::string& name : names) {
         if (!startsWith(name, kTemporaryPrefix) && !startsWith(name, kDeletedPrefix)) continue;
-        if (!lock.stillHeld() || removeTree(lock, folder, name) != Status::ok) return Status::failed;
+        if (removeTree(lock, folder, name) != Status::ok) return Status::failed;
         removed = true;
     }
     return removed ? syncFolder(folder) : Status::ok;
@@ -379,6 +390,7 @@ Status removeLeftovers(const WriterLock& lock, int folder) {
 Status writeValueFile(const WriterLock& lock, int folder, const std::string& name, const std::string& header,
                       const unsigned char* data, std::uint32_t size) {
     const std::string temporary = hiddenName(kTemporaryPrefix);
+    if (!lock.stillHeld()) return Status::failed;
     Descriptor file(
         ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kValueMode));
     if (!file) return Status::failed;
@@ -387,7 +399,7 @@ Status writeValueFile(const WriterLock& lock, int folder, const std::string& nam
     const bool closed = ::close(file.release()) == 0;
     if (!written || !closed || !lock.stillHeld() ||
         ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
-        ::unlinkat(folder, temporary.c_str(), 0);
+        (void)removeEntry(lock, folder, temporary, 0);  // or left, like a killed writer's, for the next holder
         return Status::failed;
     }
     return syncFolder(folder);
@@ -422,7 +434,7 @@ public:
         const std::string base = registryRoot().folder;
         if (base.empty()) return Status::failed;
         struct stat info {};
-        const std::string hive = base + "/" + kLocalMachine;
+        const std::string hive = base + "/" + kRegistryHiveName;
         if (::lstat(hive.c_str(), &info) == 0 ? !S_ISDIR(info.st_mode) : errno != ENOENT) return Status::failed;
         root = remember({base, {}, nullptr});
         return Status::ok;
@@ -475,7 +487,7 @@ public:
         if (status == Status::ok) status = removeLeftovers(lock, folder.get());
         if (status != Status::ok) return Status::failed;
         const std::string header = type == ValueType::text ? "REG_SZ\n" : "REG_DWORD\n";
-        return writeValueFile(lock, folder.get(), "@" + encode(name ? name : ""), header, data, size);
+        return writeValueFile(lock, folder.get(), "@" + registryKeyName(name ? name : ""), header, data, size);
     }
 
     Status deleteSubKey(Key key, const char* subKey) override {
@@ -536,15 +548,15 @@ private:
     static Status openHive(const std::string& root, Descriptor& hive) {
         Descriptor base;
         const Status status = openRoot(root, base);
-        return status == Status::ok ? openChild(base.get(), kLocalMachine, hive) : status;
+        return status == Status::ok ? openChild(base.get(), kRegistryHiveName, hive) : status;
     }
 
     // The hive of the locked root, made when it is not there.
     static Status openOrMakeHive(const WriterLock& lock, Descriptor& hive) {
-        Status status = openChild(lock.root(), kLocalMachine, hive);
+        Status status = openChild(lock.root(), kRegistryHiveName, hive);
         if (status != Status::notFound) return status;
-        status = makeFolder(lock, lock.root(), kLocalMachine);
-        return status == Status::ok ? openChild(lock.root(), kLocalMachine, hive) : status;
+        status = makeFolder(lock, lock.root(), kRegistryHiveName);
+        return status == Status::ok ? openChild(lock.root(), kRegistryHiveName, hive) : status;
     }
 
     // The open key's directory for a change, reached anew from the locked
@@ -553,7 +565,7 @@ private:
     // directory open, so no other directory can take over its identity.
     static Status openForChange(const WriterLock& lock, const OpenKey& open, bool makeHive, Descriptor& folder) {
         Status status =
-            makeHive && !open.folder ? openOrMakeHive(lock, folder) : openChild(lock.root(), kLocalMachine, folder);
+            makeHive && !open.folder ? openOrMakeHive(lock, folder) : openChild(lock.root(), kRegistryHiveName, folder);
         for (std::size_t k = 0; status == Status::ok && k < open.names.size(); ++k) {
             Descriptor child;
             status = openChild(folder.get(), open.names[k], child);

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -25,6 +26,13 @@ std::string unusable(const char* name, const std::string& value) {
     return std::string(name) + (value.empty() ? " is not set" : " is not an absolute path");
 }
 
+// A name's character that the layout writes as %XX: what a file name cannot
+// carry, a value's mark "@", the escape itself, and a leading "." (the
+// layout's own entries).
+bool reserved(unsigned char c, bool first) {
+    return c < 0x20 || c == 0x7F || c == '/' || c == '%' || c == '@' || (first && c == '.');
+}
+
 }  // namespace
 
 RegistryRoot registryRoot() {
@@ -43,14 +51,48 @@ RegistryRoot registryRoot() {
     return {{}, problem + unusable("HOME", home)};
 }
 
-std::string registryLockFile(const std::string& folder) { return folder + "/registry.lock"; }
+std::string registryLockFile(const std::string& folder) { return folder + "/" + kRegistryLockName; }
+
+std::string lockFileProblem(const struct stat& info) {
+    if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+    if (info.st_nlink > 1) return "it has " + std::to_string(info.st_nlink) + " names (hard links)";
+    return std::string();
+}
 
 bool registryBusy(const std::string& folder) {
-    const Descriptor lock(::open(registryLockFile(folder).c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+    // Whatever stands there, opening it neither blocks nor takes a terminal.
+    const Descriptor lock(
+        ::open(registryLockFile(folder).c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!lock) return false;
     while (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0)
         if (errno != EINTR) return errno == EWOULDBLOCK;
     return false;  // closing the descriptor lets the lock go again
+}
+
+std::string registryKeyName(const std::string& name) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (reserved(c, i == 0)) {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string registryKeyFolder(const std::string& folder, const std::string& keyPath) {
+    std::string path = folder + "/" + kRegistryHiveName;
+    for (std::size_t start = 0; start <= keyPath.size();) {
+        const std::size_t end = std::min(keyPath.find('\\', start), keyPath.size());
+        if (end > start) path += "/" + registryKeyName(keyPath.substr(start, end - start));
+        start = end + 1;
+    }
+    return path;
 }
 
 }  // namespace platform

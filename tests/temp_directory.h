@@ -15,6 +15,8 @@
 #include <set>
 #include <string>
 
+#include "registry_root.h"
+
 class TempDirectory {
 public:
     TempDirectory() : TempDirectory(std::filesystem::temp_directory_path()) {}
@@ -42,15 +44,19 @@ inline std::string fileText(const std::filesystem::path& path) {
 }
 
 // Every entry below directory with what it holds: a file's bytes, a link's
-// target, "/" for a directory; none when there is no directory.
+// target, "/" for a directory; none when there is no directory. A registry's
+// lock file shows as "lock": its bytes are the writers' marks of their turns,
+// new with each change, and belong to no key.
 inline std::map<std::string, std::string> tree(const std::string& directory) {
     std::map<std::string, std::string> found;
     std::error_code none;
     if (!std::filesystem::exists(directory, none)) return found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
         const std::string& path = entry.path().string();
+        const bool lock = entry.path().filename() == platform::kRegistryLockName;
         found[path] = entry.is_symlink()     ? std::filesystem::read_symlink(path).string()
                       : entry.is_directory() ? "/"
+                      : lock                 ? "lock"
                                              : fileText(path);
     }
     return found;

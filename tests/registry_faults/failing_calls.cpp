@@ -12,7 +12,10 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <utility>
+
+#include "registry_root.h"
 
 extern "C" {
 int __real_open(const char* path, int flags, ...);
@@ -21,12 +24,13 @@ int __real_mkdirat(int folder, const char* path, mode_t mode);
 int __real_renameat(int from, const char* oldName, int to, const char* newName);
 int __real_unlinkat(int folder, const char* path, int flags);
 ssize_t __real_write(int fd, const void* data, size_t size);
+ssize_t __real_pread(int fd, void* data, size_t size, off_t at);
+ssize_t __real_pwrite(int fd, const void* data, size_t size, off_t at);
 int __real_fsync(int fd);
 int __real_flock(int fd, int operation);
 int __real_fstat(int fd, struct stat* info);
 int __real_fstatat(int folder, const char* path, struct stat* info, int flags);
 int __real_lstat(const char* path, struct stat* info);
-int __real_stat(const char* path, struct stat* info);
 int __real_fchmod(int fd, mode_t mode);
 DIR* __real_fdopendir(int fd);
 struct dirent* __real_readdir(DIR* listing);
@@ -50,14 +54,17 @@ struct State {
     long count = 0, failAt = 0;
     bool persistent = false;
     std::string failed;
+    std::set<std::string> failedNames;
+    std::string failName;  // a call failed by name: its k-th, and every later one when persistent
+    long failNameAt = 0, failNameCount = 0;
+    bool failNamePersistent = false;
     long badCloses = 0;
     std::map<Identity, Dirty> dirtyFolders, dirtyFiles;
     std::vector<std::string> renamedUnsynced;
     long actionAt = 0;
     std::function<void()> action;
-    std::string namedCall;
-    long namedCount = 0, namedAt = 0;
-    std::function<void()> namedAction;
+    std::map<std::string, long> namedCounts;
+    std::map<std::pair<std::string, long>, std::function<void()>> namedActions;  // by call and count
     std::string lockFile;
     int lockHeld = -1;  // the descriptor this process holds a flock on
     long unlockedChanges = 0;
@@ -84,15 +91,23 @@ bool fails(const char* name, int error) {
         action();
         s.armed = true;
     }
-    if (s.namedAction && s.namedCall == name && ++s.namedCount == s.namedAt) {
-        const std::function<void()> action = s.namedAction;
-        s.armed = false;
-        action();
-        s.armed = true;
+    if (!s.namedActions.empty()) {
+        const auto due = s.namedActions.find({name, ++s.namedCounts[name]});
+        if (due != s.namedActions.end()) {
+            const std::function<void()> action = due->second;
+            s.armed = false;
+            action();
+            s.armed = true;
+        }
     }
-    const bool fail = s.failAt > 0 && (s.count == s.failAt || (s.persistent && s.count > s.failAt));
+    bool fail = s.failAt > 0 && (s.count == s.failAt || (s.persistent && s.count > s.failAt));
+    if (s.failName == name) {
+        ++s.failNameCount;
+        fail = fail || s.failNameCount == s.failNameAt || (s.failNamePersistent && s.failNameCount > s.failNameAt);
+    }
     if (!fail) return false;
     if (s.failed.empty()) s.failed = std::string(name) + " (call " + std::to_string(s.count) + ")";
+    s.failedNames.insert(name);
     errno = error;
     return true;
 }
@@ -128,11 +143,13 @@ void changed(int folder, const char* name) {
     dirty.visible = dirty.visible || (name[0] != '.' && dirty.path.find("/.") == std::string::npos);
 }
 
-// A directory made or an entry renamed: under the lock that the lock file
-// names, or not. The call right after the action was confirmed before it.
-void madeOrRenamed() {
+// An entry made, renamed or removed in folder: under the lock that the lock
+// file names, or not. The call right after the action was confirmed before
+// it; the lock file itself is made before there is a lock.
+void treeChanged(const char* name) {
     State& s = state();
     if (!s.armed || s.lockFile.empty() || s.count == s.actionAt) return;
+    if (std::string_view(name) == platform::kRegistryLockName) return;
     Identity held, named;
     struct stat info {};
     const bool locked = s.lockHeld >= 0 && identityOf(s.lockHeld, held) &&
@@ -159,15 +176,20 @@ void arm(long failAt, bool persistent) {
 
 void disarm() { state().armed = false; }
 
+void failNamed(const std::string& call, long k, bool persistent) {
+    State& s = state();
+    s.failName = call;
+    s.failNameAt = k;
+    s.failNamePersistent = persistent;
+}
+
 void before(long n, std::function<void()> action) {
     state().actionAt = n;
     state().action = std::move(action);
 }
 
 void beforeCall(const std::string& call, long k, std::function<void()> action) {
-    state().namedCall = call;
-    state().namedAt = k;
-    state().namedAction = std::move(action);
+    state().namedActions[{call, k}] = std::move(action);
 }
 
 void answerOddly() { state().odd = true; }
@@ -177,6 +199,7 @@ long unlockedChanges() { return state().unlockedChanges; }
 
 long calls() { return state().count; }
 std::string failedCall() { return state().failed; }
+std::set<std::string> failedNames() { return state().failedNames; }
 long badCloses() { return state().badCloses; }
 
 std::vector<std::string> unsynced(bool visibleOnly) {
@@ -192,7 +215,7 @@ std::vector<std::string> unsynced(bool visibleOnly) {
 using failing_calls::changed;
 using failing_calls::fails;
 using failing_calls::identityOf;
-using failing_calls::madeOrRenamed;
+using failing_calls::treeChanged;
 using failing_calls::state;
 
 extern "C" {
@@ -210,7 +233,11 @@ int __wrap_openat(int folder, const char* path, int flags, ...) {
     va_start(rest, flags);
     const mode_t mode = (flags & O_CREAT) != 0 ? static_cast<mode_t>(va_arg(rest, int)) : 0;
     va_end(rest);
-    return fails("openat", EMFILE) ? -1 : __real_openat(folder, path, flags, mode);
+    if (fails("openat", EMFILE)) return -1;
+    const int fd = __real_openat(folder, path, flags, mode);
+    const failing_calls::SavedErrno saved;
+    if (fd >= 0 && (flags & O_CREAT) != 0) treeChanged(path);
+    return fd;
 }
 
 int __wrap_mkdirat(int folder, const char* path, mode_t mode) {
@@ -219,7 +246,7 @@ int __wrap_mkdirat(int folder, const char* path, mode_t mode) {
     const failing_calls::SavedErrno saved;
     if (result == 0) {
         changed(folder, path);
-        madeOrRenamed();
+        treeChanged(path);
     }
     return result;
 }
@@ -235,7 +262,7 @@ int __wrap_renameat(int from, const char* oldName, int to, const char* newName) 
             state().renamedUnsynced.push_back("file renamed to " + std::string(newName) + " before its bytes were synced");
         changed(from, oldName);
         changed(to, newName);
-        madeOrRenamed();
+        treeChanged(newName);
     }
     return result;
 }
@@ -252,6 +279,7 @@ int __wrap_unlinkat(int folder, const char* path, int flags) {
             state().dirtyFiles.erase(removed);
         }
         changed(folder, path);
+        treeChanged(path);
     }
     return result;
 }
@@ -271,6 +299,14 @@ ssize_t __wrap_write(int fd, const void* data, size_t size) {
     failing_calls::Identity identity;
     if (result > 0 && state().armed && identityOf(fd, identity)) state().dirtyFiles[identity] = {};
     return result;
+}
+
+ssize_t __wrap_pread(int fd, void* data, size_t size, off_t at) {
+    return fails("pread", EIO) ? -1 : __real_pread(fd, data, size, at);
+}
+
+ssize_t __wrap_pwrite(int fd, const void* data, size_t size, off_t at) {
+    return fails("pwrite", ENOSPC) ? -1 : __real_pwrite(fd, data, size, at);
 }
 
 int __wrap_fsync(int fd) {
@@ -304,8 +340,6 @@ int __wrap_fstatat(int folder, const char* path, struct stat* info, int flags) {
 }
 
 int __wrap_lstat(const char* path, struct stat* info) { return fails("lstat", EIO) ? -1 : __real_lstat(path, info); }
-
-int __wrap_stat(const char* path, struct stat* info) { return fails("stat", EIO) ? -1 : __real_stat(path, info); }
 
 int __wrap_fchmod(int fd, mode_t mode) { return fails("fchmod", EIO) ? -1 : __real_fchmod(fd, mode); }
 

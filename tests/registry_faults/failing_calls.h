@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,17 @@ namespace failing_calls {
 void arm(long failAt, bool persistent);
 void disarm();
 
+// After arm(): fails the k-th call (from 1) named call, "unlinkat" say, and
+// when persistent every later one of that name too.
+void failNamed(const std::string& call, long k, bool persistent);
+
 // After arm(): runs action (its own calls not counted) right before call n,
 // which then runs as usual.
 void before(long n, std::function<void()> action);
 
 // After arm(): runs action (its own calls not counted) right before the
-// k-th call (from 1) named call, "renameat" say.
+// k-th call (from 1) named call, "renameat" say; one action for each call
+// and count given.
 void beforeCall(const std::string& call, long k, std::function<void()> action);
 
 // After arm(): every write answers EINTR once, then writes 3 bytes at most;
@@ -30,16 +36,18 @@ void beforeCall(const std::string& call, long k, std::function<void()> action);
 void answerOddly();
 
 // After arm(): the writers' lock file. unlockedChanges() counts the
-// directories made and the entries renamed while this process held no flock
-// on the file that lockFile names then, but for the call right after the
-// action: a writer confirms its lock before a step, not within it.
+// directories and files made and the entries renamed or removed (the lock
+// file's own making aside) while this process held no flock on the file that
+// lockFile names then, but for the call right after the action: a writer
+// confirms its lock before a step, not within it.
 void watchLock(const std::string& lockFile);
 long unlockedChanges();
 
-// Calls counted since arm(), and the name of the one that failed first
-// (empty when none did).
+// Calls counted since arm(), the name of the one that failed first (empty
+// when none did), and the names of all that failed.
 long calls();
 std::string failedCall();
+std::set<std::string> failedNames();
 
 // Closes since arm() that found no descriptor to close: one descriptor
 // closed twice, which in a process with threads closes another's file.

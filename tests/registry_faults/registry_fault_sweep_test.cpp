@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,19 @@ struct Change {
     const char* name;
     bool registers;  // register, or unregister
     Start start;
+    std::set<std::string> calls{};  // the wrapped functions it calls beside everyone's, each of which the sweep fails
 };
+
+// What every change calls: the lock and its records, the lookups, the syncs.
+const std::set<std::string> kEveryChangesCalls = {"open",  "openat",    "lstat",   "flock",    "fstat", "fstatat", "pread",
+                                                  "pwrite", "fdopendir", "readdir", "closedir", "fsync", "close"};
+
+std::set<std::string> wrappedCalls() {
+    std::set<std::string> names;
+    std::istringstream all(DD_WRAPPED_NAMES);
+    for (std::string name; all >> name;) names.insert(name);
+    return names;
+}
 
 class RegistryFaultSweep : public ::testing::Test {
 protected:
@@ -176,8 +189,8 @@ protected:
     }
 
     // Fails call n, or every call from n on, until a run meets no failure;
-    // the number of calls of that run.
-    long sweep(const Change& change, bool persistent) {
+    // the number of calls of that run. Adds the functions failed to failed.
+    long sweep(const Change& change, bool persistent, std::set<std::string>& failed) {
         for (long n = 1;; ++n) {
             prepare(change);
             Answers answers(platform::systemRegistry());
@@ -186,10 +199,11 @@ protected:
             const std::int32_t result = run(change, answers);
             const auto took = std::chrono::steady_clock::now() - start;
             failing_calls::disarm();
-            const std::string failed = failing_calls::failedCall();
-            SCOPED_TRACE(failed.empty() ? "no call failed" : failed + " failed");
+            const std::string first = failing_calls::failedCall();
+            for (const std::string& name : failing_calls::failedNames()) failed.insert(name);
+            SCOPED_TRACE(first.empty() ? "no call failed" : first + " failed");
             EXPECT_EQ(failing_calls::badCloses(), 0);
-            if (failed.empty()) {
+            if (first.empty()) {
                 EXPECT_EQ(result == 0, !refused(change));
                 EXPECT_TRUE(failing_calls::unsynced().empty()) << joined(failing_calls::unsynced());
                 expectDone(change);
@@ -216,31 +230,90 @@ protected:
 
 TEST_F(RegistryFaultSweep, EachFailingCallIsAnsweredAndLeavesNothingHalfDone) {
     const std::vector<Change> changes = {
-        {"register into an empty registry", true, Start::empty},
-        {"register over a whole entry", true, Start::whole},
-        {"unregister", false, Start::whole},
-        {"unregister of an entry with a key of its own", false, Start::withSubKey},
+        {"register into an empty registry", true, Start::empty, {"mkdirat", "write", "renameat"}},
+        {"register over a whole entry", true, Start::whole, {"fchmod", "write", "renameat", "unlinkat"}},
+        {"unregister", false, Start::whole, {"fchmod", "mkdirat", "renameat", "unlinkat"}},
+        {"unregister of an entry with a key of its own", false, Start::withSubKey, {"fchmod", "unlinkat"}},
     };
+    // Each function the seam wraps is failed in each change that calls it: a
+    // call that does its work past the seam (renameat2 for renameat, say)
+    // leaves it unfailed.
+    std::set<std::string> all;
     for (const Change& change : changes) {
         for (const bool persistent : {false, true}) {
             SCOPED_TRACE(std::string(change.name) + (persistent ? ", every call from one on failing" : ", one call failing"));
-            const long calls = sweep(change, persistent);
+            std::set<std::string> failed;
+            const long calls = sweep(change, persistent, failed);
             ASSERT_GT(calls, 0);
             std::cout << change.name << (persistent ? " (persistent)" : "") << ": " << calls << " calls\n";
+            std::set<std::string> expected = kEveryChangesCalls;
+            expected.insert(change.calls.begin(), change.calls.end());
+            EXPECT_EQ(failed, expected);
+            all.insert(failed.begin(), failed.end());
+        }
+    }
+    EXPECT_EQ(all, wrappedCalls());
+}
+
+// Every call of one function failing, from the first on, in each change:
+// the change answers at once (a failure that the lock's wait took for a
+// busy registry would take seconds), done only when whole.
+TEST_F(RegistryFaultSweep, EveryCallOfOneFunctionFailingIsAnsweredAtOnce) {
+    for (const Change& change : {Change{"register into an empty registry", true, Start::empty},
+                                 Change{"register over a whole entry", true, Start::whole},
+                                 Change{"unregister", false, Start::whole}}) {
+        for (const std::string& call : wrappedCalls()) {
+            SCOPED_TRACE(std::string(change.name) + ", every " + call + " failing");
+            prepare(change);
+            failing_calls::arm(0, false);
+            failing_calls::failNamed(call, 1, true);
+            const auto start = std::chrono::steady_clock::now();
+            const std::int32_t result = run(change, platform::systemRegistry());
+            const auto took = std::chrono::steady_clock::now() - start;
+            failing_calls::disarm();
+            EXPECT_LT(took, platform::kRegistryLockWait / 2);
+            EXPECT_EQ(failing_calls::badCloses(), 0);
+            if (result == 0) expectDone(change);
+            expectCleanChange(change);
+            if (HasFailure()) return;
         }
     }
 }
 
+// A value is not written where a killed writer's leftover beside it cannot
+// be removed, as a key is not made or deleted there: the change fails.
+TEST_F(RegistryFaultSweep, AValueBesideALeftoverThatCannotBeRemovedIsNotWritten) {
+    Registry& registry = platform::systemRegistry();
+    Registry::Key machine = 0, key = 0;
+    ASSERT_EQ(registry.connectLocalMachine(machine), Status::ok);
+    ASSERT_EQ(registry.createKey(machine, "Module", key), Status::ok);
+    const std::string folder = root + "/HKEY_LOCAL_MACHINE/Module";
+    std::ofstream(folder + "/.value-1-1-1") << "REG_SZ\nhalf";
+    const unsigned char number[] = {1, 0, 0, 0};
+    failing_calls::arm(0, false);
+    failing_calls::failNamed("unlinkat", 1, false);
+    EXPECT_EQ(registry.setValue(key, "Kept", Registry::ValueType::number32, number, sizeof number), Status::failed);
+    failing_calls::disarm();
+    EXPECT_EQ(failing_calls::failedCall().rfind("unlinkat", 0), 0u) << failing_calls::failedCall();
+    EXPECT_FALSE(fs::exists(folder + "/@Kept"));
+    EXPECT_EQ(registry.setValue(key, "Kept", Registry::ValueType::number32, number, sizeof number), Status::ok);
+    EXPECT_EQ(hiddenEntries(root), std::set<std::string>{});
+    registry.close(key);
+    registry.close(machine);
+}
+
 // The lock file removed (what people do to a lock file after "busy") right
 // before each system call of a change in turn: from then on another writer
-// may take a lock of its own, so nothing is made or renamed but under the
-// lock that registry.lock names, and a change answers done only when whole.
+// may take a lock of its own, so nothing is made, renamed or removed but
+// under the lock that registry.lock names, and a change answers done only
+// when whole.
 TEST_F(RegistryFaultSweep, AChangeWhoseLockFileIsRemovedChangesNothingMore) {
     for (const Change& change : {Change{"register into an empty root", true, Start::empty},
                                  Change{"register over a whole entry", true, Start::whole},
                                  Change{"unregister", false, Start::whole}}) {
         SCOPED_TRACE(change.name);
-        for (long n = 1;; ++n) {
+        long n = 1;
+        for (;; ++n) {
             prepare(change);
             fs::create_directories(root);  // the root holds the lock file: it is made before there is a lock
             failing_calls::arm(0, false);
@@ -255,6 +328,7 @@ TEST_F(RegistryFaultSweep, AChangeWhoseLockFileIsRemovedChangesNothingMore) {
             expectCleanChange(change);
             if (HasFailure()) return;
         }
+        EXPECT_GT(n, 1) << "no call was counted";
     }
 }
 
