@@ -5,6 +5,8 @@
 // is answered at once, never waited out; no descriptor is closed twice; and
 // the next change without failures leaves the entry whole or gone, nothing
 // hidden left and nothing unsynced.
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "failing_calls.h"
@@ -390,5 +393,153 @@ TEST_F(RegistryFaultSweep, InterruptedAndShortWritesAndUnsyncableFoldersStillGiv
         expectDone(change);
     }
 }
+
+namespace lock_turns {
+
+// One process tells another that a point was reached, through a pipe made
+// before the fork.
+class Signal {
+public:
+    Signal() { EXPECT_EQ(::pipe(ends_), 0); }
+    ~Signal() {
+        ::close(ends_[0]);
+        ::close(ends_[1]);
+    }
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    void give() { (void)!::write(ends_[1], "x", 1); }
+    // False when nothing came within a minute: the other process has gone
+    // another way, which the test then reports instead of hanging.
+    bool await() {
+        pollfd ready{ends_[0], POLLIN, 0};
+        char none;
+        return ::poll(&ready, 1, 60 * 1000) == 1 && ::read(ends_[0], &none, 1) == 1;
+    }
+
+private:
+    int ends_[2] = {-1, -1};
+};
+
+// Runs job in a child process, with the calls counted and its actions
+// armed; its exit status, or -1 when it did not exit.
+pid_t inChild(const std::function<void()>& arming, const std::function<int()>& job) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(60);  // a hang fails the test instead of stopping it
+        failing_calls::arm(0, false);
+        arming();
+        ::_exit(job());
+    }
+    return child;
+}
+
+int exitStatus(pid_t child) {
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class RegistryLockTurns : public ::testing::Test {
+protected:
+    TempDirectory root{scratchFolder()};
+    ScopedEnvironment setting{"DD_REGISTRY_ROOT", root.path().c_str()};
+    Registry& registry = platform::systemRegistry();
+
+    void SetUp() override {
+        Registry::Key machine = 0, key = 0;
+        ASSERT_EQ(registry.connectLocalMachine(machine), Status::ok);
+        ASSERT_EQ(registry.createKey(machine, "Module", key), Status::ok);
+        registry.close(key);
+        registry.close(machine);
+    }
+
+    // Writes the text value name of the key Module; 0 when written.
+    int write(const char* name, const std::string& text) {
+        Registry::Key machine = 0, key = 0;
+        Status status = registry.connectLocalMachine(machine);
+        if (status == Status::ok) status = registry.openKey(machine, "Module", key);
+        if (status == Status::ok)
+            status = registry.setValue(key, name, Registry::ValueType::text,
+                                       reinterpret_cast<const unsigned char*>(text.data()),
+                                       static_cast<std::uint32_t>(text.size()));
+        registry.close(key);
+        registry.close(machine);
+        return status == Status::ok ? 0 : 1;
+    }
+
+    std::string value(const char* name) { return fileText(root.path() + "/HKEY_LOCAL_MACHINE/Module/@" + name); }
+
+    // Holds the lock from the rename of its value on until let go.
+    static std::function<void()> holdingUntil(Signal& holding, Signal& go) {
+        return [h = &holding, g = &go] { failing_calls::beforeCall("renameat", 1, [h, g] { h->give(), g->await(); }); };
+    }
+    // Tells when it waits in the queue: it reads the lock file's records a
+    // second time, after its first try or its first pause behind another.
+    static std::function<void()> queuedAs(Signal& queued) {
+        return [q = &queued] { failing_calls::beforeCall("pread", 2, [q] { q->give(); }); };
+    }
+};
+
+// A writer that lets the lock go and comes straight back for its next
+// change waits behind the writer that was waiting meanwhile: the values show
+// the order, the last written staying.
+TEST_F(RegistryLockTurns, AWriterComingBackForItsNextChangeWaitsBehindTheOneThatWaited) {
+    Signal holding, go, queued;
+    const pid_t holder = inChild(holdingUntil(holding, go), [&] { return write("V", "first") + write("V", "again"); });
+    ASSERT_TRUE(holding.await());
+    const pid_t waiter = inChild(queuedAs(queued), [&] { return write("V", "waiter"); });
+    ASSERT_TRUE(queued.await());
+    go.give();
+    EXPECT_EQ(exitStatus(holder), 0);
+    EXPECT_EQ(exitStatus(waiter), 0);
+    EXPECT_EQ(value("V"), "REG_SZ\nagain");
+}
+
+// Writers taking their turns for longer than the bound in all, none of them
+// holding the lock that long, keep a writer behind them waiting, not failing
+// as busy: the registry is in use, not stuck.
+TEST_F(RegistryLockTurns, TurnsLongerThanTheBoundInAllAreNoBusyRegistry) {
+    const auto turn = platform::kRegistryLockWait * 3 / 5;
+    Signal firstHolding, firstGo, secondQueued, secondHolding, secondGo, queued;
+    const pid_t first = inChild(holdingUntil(firstHolding, firstGo), [&] { return write("A", "first"); });
+    ASSERT_TRUE(firstHolding.await());
+    const pid_t second = inChild(
+        [&] {
+            queuedAs(secondQueued)();
+            holdingUntil(secondHolding, secondGo)();
+        },
+        [&] { return write("B", "second"); });
+    ASSERT_TRUE(secondQueued.await());
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t waiter = inChild(queuedAs(queued), [&] { return write("C", "waiter"); });
+    ASSERT_TRUE(queued.await());
+    std::this_thread::sleep_for(turn);
+    firstGo.give();
+    ASSERT_TRUE(secondHolding.await()) << "the second writer did not come next";
+    std::this_thread::sleep_for(turn);
+    secondGo.give();
+    EXPECT_EQ(exitStatus(first), 0);
+    EXPECT_EQ(exitStatus(second), 0);
+    EXPECT_EQ(exitStatus(waiter), 0) << "the waiter failed as busy";
+    EXPECT_GT(std::chrono::steady_clock::now() - start, platform::kRegistryLockWait) << "the turns were not that long";
+    EXPECT_EQ(value("C"), "REG_SZ\nwaiter");
+}
+
+// A writer killed while it waits at the head of the queue holds no one up
+// for good: once its beat has stopped the others pass it over.
+TEST_F(RegistryLockTurns, AWriterKilledAtTheHeadOfTheQueueHoldsNoOneUp) {
+    Signal holding, go, queued;
+    const pid_t holder = inChild(holdingUntil(holding, go), [&] { return write("V", "first"); });
+    ASSERT_TRUE(holding.await());
+    const pid_t killed = inChild(queuedAs(queued), [&] { return write("V", "killed"); });
+    ASSERT_TRUE(queued.await());
+    ::kill(killed, SIGKILL);
+    EXPECT_EQ(exitStatus(killed), -1);
+    go.give();
+    EXPECT_EQ(exitStatus(holder), 0);
+    EXPECT_EQ(write("V", "after"), 0);
+    EXPECT_EQ(value("V"), "REG_SZ\nafter");
+}
+
+}  // namespace lock_turns
 
 }  // namespace
