@@ -260,6 +260,55 @@ TEST_F(FileRegistry, NoLinkInsideTheHiveIsFollowed) {
     registry.close(linkedMachine);
 }
 
+// What stands at the lock file's name and is no regular file of one name is
+// never taken for the lock: the change fails, and a file elsewhere that a
+// hard link puts there keeps its mode and its bytes.
+TEST_F(FileRegistry, ALockFileThatIsNoRegularFileOfOneNameIsRefused) {
+    ASSERT_EQ(create("Module"), Status::ok);
+    TempDirectory outside;
+    const std::string elsewhere = outside.path() + "/file", lock = platform::registryLockFile(root.path());
+    std::ofstream(elsewhere) << "kept";
+    fs::permissions(elsewhere, fs::perms(0666));
+    struct Row {
+        const char* what;
+        std::function<void()> make;
+    };
+    for (const Row& r : std::vector<Row>{
+             {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+             {"a directory", [&] { fs::create_directory(lock); }},
+             {"a hard link to a file elsewhere", [&] { fs::create_hard_link(elsewhere, lock); }},
+         }) {
+        SCOPED_TRACE(r.what);
+        fs::remove(lock);
+        r.make();
+        EXPECT_EQ(create("Module\\Inner"), Status::failed);
+        EXPECT_FALSE(fs::exists(hive + "/Module/Inner"));
+    }
+    EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms(0666));
+    EXPECT_EQ(fileText(elsewhere), "kept");
+    fs::remove(lock);
+    EXPECT_EQ(create("Module\\Inner"), Status::ok);
+}
+
+// A link inside a key being deleted goes with the key, never followed: what
+// it points to stays, and nothing hidden is left to stop the next change.
+TEST_F(FileRegistry, ALinkInsideADeletedKeyIsRemovedNeverFollowed) {
+    TempDirectory outside;
+    fs::create_directories(outside.path() + "/Folder/Inner");
+    std::ofstream(outside.path() + "/Folder/@Value") << "REG_SZ\nkept";
+    const auto before = tree(outside.path());
+    ASSERT_EQ(create("R22\\Device"), Status::ok);
+    fs::create_directory_symlink(outside.path() + "/Folder", hive + "/R22/Device/Linked");
+    Registry::Key r22 = 0;
+    ASSERT_EQ(registry.openKey(machine, "R22", r22), Status::ok);
+    EXPECT_EQ(registry.deleteSubKey(r22, "Device"), Status::ok);
+    registry.close(r22);
+    EXPECT_FALSE(fs::exists(hive + "/R22/Device"));
+    EXPECT_EQ(tree(outside.path()), before);
+    EXPECT_EQ(hiddenEntries(root.path()), std::set<std::string>{});
+    EXPECT_EQ(create("R22\\Device"), Status::ok);
+}
+
 // Several processes registering and unregistering one entry at once: every
 // key is made and every delete answers ok or notFound; a value is refused
 // only where a delete took its key away meanwhile. Once they have ended
@@ -748,6 +797,20 @@ TEST(FileRegistryModes, AWiderLockFileIsNarrowed) {
     ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
     ASSERT_EQ(unregisterModule(platform::systemRegistry()), 0);
     EXPECT_EQ(modeOf(lock), "0600");
+}
+
+// The writer narrows only a lock file of its own: another user's keeps its
+// mode, as the writer found it.
+TEST(FileRegistryModes, ALockFileOfAnotherUserKeepsItsMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give the lock file away";
+    TempDirectory dir;
+    ScopedEnvironment setting("DD_REGISTRY_ROOT", dir.path().c_str());
+    const std::string lock = platform::registryLockFile(dir.path());
+    ASSERT_EQ(registerModule(platform::systemRegistry(), kModulePath, module::NameReport::whole), 0);
+    ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+    ASSERT_EQ(unregisterModule(platform::systemRegistry()), 0);
+    EXPECT_EQ(modeOf(lock), "0644");
 }
 
 // A root that is no directory, a hive that is a link, and a relative setting,
