@@ -553,6 +553,68 @@ TEST(DdhostRegistration, ABusyRegistryIsNamedAsSuch) {
                          ", busy: another process is changing it)\n");
 }
 
+// A refused registration names its cause where ddhost can tell it, and only
+// then: a failure that came at once while another process held the lock is
+// not the lock's doing.
+TEST(DdhostRegistration, TheCauseOfARefusalIsNamed) {
+    TempDirectory base;
+    ScopedEnvironment root("DD_REGISTRY_ROOT", base.path().c_str());
+    const std::string lock = platform::registryLockFile(base.path());
+    const std::string entry = platform::registryKeyFolder(
+        base.path(), "SOFTWARE\\Skelder\\PB\\DTMs\\R22\\Quorval M / QVx 2x / PA / V1.0...V1.2");
+    const std::string hive = base.path() + "/HKEY_LOCAL_MACHINE";
+    writeFile(base.path() + "/elsewhere", {});
+    platform::Descriptor held;
+    struct Row {
+        const char* what;
+        const char* command;
+        std::function<void()> make, undo;
+        std::string cause;
+        bool asAnotherUser = false;
+    };
+    const std::vector<Row> rows = {
+        {"a FIFO at the lock file", "register",
+         [&] {
+             std::filesystem::remove(lock);
+             ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+         },
+         [&] { std::filesystem::remove(lock); }, ", registry.lock refused: it is not a regular file"},
+        {"a hard link at the lock file", "unregister",
+         [&] { std::filesystem::create_hard_link(base.path() + "/elsewhere", lock); },
+         [&] { std::filesystem::remove(lock); }, ", registry.lock refused: it has 2 names (hard links)"},
+        {"a key of the entry's own", "unregister", [&] { std::filesystem::create_directory(entry + "/Inner"); },
+         [&] { std::filesystem::remove(entry + "/Inner"); }, ", the entry has keys of its own"},
+        {"a failure at once while another process holds the lock", "register",
+         [&] {
+             std::filesystem::rename(hive, hive + ".aside");
+             writeFile(hive, {});
+             held.reset(open(lock.c_str(), O_RDWR | O_CLOEXEC));
+             ASSERT_EQ(flock(held.get(), LOCK_EX), 0);
+         },
+         [&] {
+             held.reset();
+             std::filesystem::remove(hive);
+             std::filesystem::rename(hive + ".aside", hive);
+         },
+         ""},
+        {"root's registry, for another user", "register", [] {}, [] {}, ", not writable by this user: " + base.path(),
+         true},
+    };
+    ASSERT_EQ(ddhost({"register"}).status, 0);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.asAnotherUser && geteuid() != 0) continue;  // needs root, to run ddhost as another user
+        std::vector<std::string> command = {DDHOST_PATH, r.command};
+        if (r.asAnotherUser) command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+        r.make();
+        const Outcome o = runProgram(command);
+        r.undo();
+        const std::string name = std::string(r.command) == "register" ? "DllRegisterServer" : "DllUnregisterServer";
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.err, "ddhost: failed: " + name + " returned 0x80040201 (registry: " + base.path() + r.cause + ")\n");
+    }
+}
+
 // A tag in the range of the operating system's own, which the loader passes over.
 constexpr ElfW(Sxword) kUnknownTag = 0x60000123;
 constexpr ElfW(Addr) kFarAway = 0x40000000;
@@ -851,6 +913,24 @@ TEST(DdhostInfo, AnswersOfTheInformationObject) {
     EXPECT_EQ(info["identNumber"], 5404);
     EXPECT_EQ(info["standardMenuName"]["2"], "DTM_online_root_menu");
     EXPECT_EQ(info["specialItemName"]["2"], "phys_tag_desc");
+}
+
+// A module path longer than the module keeps is answered cut, as the module
+// answers it, and ddhost says so on one line; the answers are still all
+// there (exit status 0).
+TEST(DdhostInfo, AModulePathTheModuleCutsIsSaidToBeCut) {
+    TempDirectory base;
+    const std::string step(140, 'd');
+    const std::string deep = base.path() + "/" + step + "/" + step;
+    std::filesystem::create_directories(deep);
+    const std::string module = deep + "/module.so";
+    writeFile(module, bytesOf(DD_MODULE_PATH));
+    const Outcome o = ddhost({"info", "--module", module});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(json::parse(o.out)["modulePath"], module.substr(0, 259));
+    EXPECT_EQ(o.err, "ddhost: the module answers its path cut at 259 bytes (module path: " +
+                         std::to_string(module.size()) + " bytes, longer than the 259 a module path may have)\n");
+    EXPECT_EQ(ddhost({"info"}).err, "");
 }
 
 }  // namespace

@@ -72,4 +72,10 @@ std::string modulePathCause(const LoadedModule& module) {
 #endif
 }
 
+std::string deviceTypeText(const LoadedModule& module) {
+    if (!module.find("GetInformation")) return std::string();
+    const LoadedObject<ModuleInformation> info = module.create<ModuleInformation>("GetInformation");
+    return info ? info->deviceTypeText().str() : std::string();
+}
+
 }  // namespace ddhost

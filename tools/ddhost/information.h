@@ -28,4 +28,8 @@ std::string onlineRootMenu(const LoadedModule& module);
 // its path as the system stores it, so there the two differ anyway.)
 std::string modulePathCause(const LoadedModule& module);
 
+// The module's device type text as it answers it (Windows-1252), which names
+// its registry entry; empty when the module cannot be asked.
+std::string deviceTypeText(const LoadedModule& module);
+
 }  // namespace ddhost

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -34,6 +35,7 @@
 #include "loaded_module.h"
 #include "menu_tree.h"
 #include "method_transcript.h"
+#include "registry_cause.h"
 #include "registry_root.h"
 #include "session.h"
 #include "wide_text.h"
@@ -130,21 +132,31 @@ std::string run(const LoadedModule& module, const Common& common, const std::str
     return runMethod(session, request, text);
 }
 
+// The answers as the module gives them. A module path that the module keeps
+// cut is shown cut, with a line on standard error that says so: the path
+// then names no file.
 std::string info(const LoadedModule& module) {
     module.require<void*>("GetInformation");
     const std::optional<nlohmann::ordered_json> answers = informationAnswers(module);
     if (!answers) throw BadInput("module '" + module.path() + "' gave no information object");
+    const std::string cut = modulePathCause(module);
+    if (!cut.empty()) std::cerr << "ddhost: the module answers its path cut at 259 bytes (" << cut << ")\n";
     return answers->dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
+
+// Where hosts find the modules that registered, each under its device type.
+constexpr const char* kModulesKey = "SOFTWARE\\Skelder\\PB\\DTMs\\R22";
 
 // A script must not read a refused registration as done: any result but 0
 // is a failure (exit status 1). Off Windows the failure names the registry
 // the module used, or why it had none, so that a user knows where to look,
-// and says when another process holds the registry's lock: the module gave
-// up waiting for it.
+// and the cause where ddhost can tell it.
 std::string registration(const LoadedModule& module, const char* exportName) {
     using RegistrationFn = std::int32_t (*)();
-    const std::int32_t result = module.require<RegistrationFn>(exportName)();
+    const auto registering = module.require<RegistrationFn>(exportName);
+    const auto start = std::chrono::steady_clock::now();
+    const std::int32_t result = registering();
+    const auto took = std::chrono::steady_clock::now() - start;
     if (result != 0) {
         char code[16];
         std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
@@ -155,9 +167,15 @@ std::string registration(const LoadedModule& module, const char* exportName) {
 #if !defined(_WIN32)
         const platform::RegistryRoot root = platform::registryRoot();
         failure += " (registry: " + (root.folder.empty() ? root.problem : root.folder);
-        if (!root.folder.empty() && platform::registryBusy(root.folder))
-            failure += ", busy: another process is changing it";
+        if (!root.folder.empty()) {
+            const bool unregistering = std::strcmp(exportName, "DllUnregisterServer") == 0;
+            const std::string cause = registryFailureCause(
+                {root.folder, unregistering, std::string(kModulesKey) + "\\" + deviceTypeText(module), took});
+            if (!cause.empty()) failure += ", " + cause;
+        }
         failure += ")";
+#else
+        (void)took;
 #endif
         throw std::runtime_error(failure);
     }
@@ -319,6 +337,10 @@ int runCommandLine(int argc, char** argv) {
     runCmd->add_option("--argument", request.argument, "the run's argument")->check(integer32());
     runCmd->add_option("--param", request.parameter, "the method's named parameter: a number or a variable name");
     addCommon(*runCmd, common, false);
+    runCmd->footer(
+        "With no --answer and standard input at a terminal, each dialog is asked on standard error and its "
+        "answer read from standard input, Enter taking the default; otherwise the dialogs take the --answer "
+        "values in turn, and then their defaults (0: OK, the first option).");
 
     CLI::App* infoCmd = app.add_subcommand("info", "the information object's answers as JSON");
     CLI::App* registerCmd = app.add_subcommand("register", "call DllRegisterServer");

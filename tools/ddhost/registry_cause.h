@@ -1,0 +1,29 @@
+// Why a self-registration export failed, where ddhost can tell it by looking
+// at the file-kept registry from outside: the module's answer carries no
+// cause. Off Windows only.
+#pragma once
+
+#if !defined(_WIN32)
+
+#include <chrono>
+#include <string>
+
+namespace ddhost {
+
+struct RegistrationAttempt {
+    std::string folder;         // the registry's root
+    bool unregistering = false;
+    std::string entryKey;       // the module's entry below HKEY_LOCAL_MACHINE, as the module spells it
+    std::chrono::steady_clock::duration took{};  // how long the export ran
+};
+
+// The cause, described; empty where none of these is seen: the lock file
+// refused, a folder of the registry that the change writes in not writable
+// by this user (the root, or a key on the way), the lock held by another
+// process for as long as a change waits (busy), an entry with keys of its
+// own that unregistering leaves.
+std::string registryFailureCause(const RegistrationAttempt& attempt);
+
+}  // namespace ddhost
+
+#endif
