@@ -13,12 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -37,9 +41,19 @@ namespace {
 constexpr std::uint64_t kSeed = 22;
 constexpr std::uint64_t kRounds = 24;
 
-std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
+// The variable's whole decimal number, or the fallback when it is unset or
+// empty; anything else fails the test and gives nothing. strtoull alone would
+// read DD_SWEEP_ROUNDS=abc as 0 rounds, and the sweep would pass having run
+// none.
+std::optional<std::uint64_t> fromEnvironment(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
-    return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
+    if (!text || !*text) return fallback;
+    const char* end = text + std::strlen(text);
+    std::uint64_t value = 0;
+    const auto [stop, error] = std::from_chars(text, end, value);  // no sign for an unsigned type
+    if (error == std::errc() && stop == end) return value;
+    ADD_FAILURE() << name << "=\"" << text << "\" is not a whole decimal number (0 to " << UINT64_MAX << ")";
+    return std::nullopt;
 }
 
 // The request under way, for a sanitizer's report, which ends the process.
@@ -315,8 +329,10 @@ protected:
 };
 
 TEST_F(ValueSweep, EveryItemUnderRandomValuesAndAnswers) {
-    const std::uint64_t seed = fromEnvironment("DD_SWEEP_SEED", kSeed);
-    const std::uint64_t rounds = fromEnvironment("DD_SWEEP_ROUNDS", kRounds);
+    const std::optional<std::uint64_t> givenSeed = fromEnvironment("DD_SWEEP_SEED", kSeed),
+                                        givenRounds = fromEnvironment("DD_SWEEP_ROUNDS", kRounds);
+    if (!givenSeed || !givenRounds) return;
+    const std::uint64_t seed = *givenSeed, rounds = *givenRounds;
     g_where.seed = seed;
 #if defined(__SANITIZE_ADDRESS__)
     onSanitizerDeath(printWhere);
