@@ -6,6 +6,7 @@
 // and read its diff line by line before committing it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -98,7 +99,7 @@ TEST(BehaviourRecord, TheModuleAnswersAsRecorded) {
         writeRecordFolder(against, expected, values);
         report += "The record, written for the unlock code " + std::to_string(ddrecord::kRecordedUnlockCode) +
                   ", is read with this build's code " + std::to_string(code) + " in its place: " + against + ".\n";
-        rewrite += " from a build with the default unlock code";
+        rewrite += " from a build with the default unlock code (dd_record refuses this one)";
     }
     ADD_FAILURE() << report << "The record as the module answers now is in " << DD_RECORD_MADE_DIR
                   << "; read the difference with\n  diff -ru " << against << " " << DD_RECORD_MADE_DIR
@@ -147,6 +148,25 @@ TEST(BehaviourRecord, ACodeThatASetTriesMakesItsAnswersTheStartAnswers) {
     EXPECT_EQ(tried.files.at("item.txt"),
               "# mark\nitem (1, variable, data category 0)\n  calc\n    B\n  valid false\n    W\n"
               "  calc under other=6\n    C\nnext (2, method, data category 0)\n  calc\n    D\n  run\n    R\n");
+}
+
+// dd_record rewrites the record only from a build with the code it is
+// written for. A folder without a values file stops a build it takes.
+TEST(BehaviourRecord, RewritingTakesOnlyABuildWithTheRecordedUnlockCode) {
+    TempDirectory work;
+    const std::string folder = work.path() + "/record";
+    std::filesystem::create_directory(folder);
+    const std::string output = work.path() + "/output";
+    EXPECT_NE(std::system((std::string(DD_RECORD_TOOL) + " " + folder + " >" + output + " 2>&1").c_str()), 0);
+    const std::string text = fileText(output);
+    const std::int32_t code = ddsettings::kWriteLockingUnlockCode;
+    const std::string refusal = " is built with the write-locking unlock code " + std::to_string(code) +
+                                "; the record is written for " + std::to_string(ddrecord::kRecordedUnlockCode);
+    if (code == ddrecord::kRecordedUnlockCode)
+        EXPECT_EQ(text, "dd_record: " + folder + "/values.txt cannot be read\n");
+    else
+        EXPECT_NE(text.find(refusal), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 // Rewriting takes away a file that an earlier record wrote and this one does

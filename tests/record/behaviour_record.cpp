@@ -728,6 +728,15 @@ ReadRecord recordFor(const std::string& folder, std::int32_t code) {
     return record;
 }
 
+std::int32_t unlockCodeOf(const std::string& modulePath) {
+    const ddhost::LoadedModule module(modulePath);
+    // A session starts every current value at its variable's default.
+    const ddhost::Session session(module);
+    const CDDCommonVariant* code = session.host().value("phys_write_locking");
+    if (!code) throw std::runtime_error(modulePath + " gives phys_write_locking no default");
+    return code->getInt();
+}
+
 std::map<std::string, std::string> makeRecord(const std::string& modulePath, const ValueSets& sets) {
     const ddhost::LoadedModule module(modulePath);
     return Recorder(module, sets).files();

@@ -56,7 +56,8 @@ std::vector<std::string> writeRecord(const std::string& folder, const std::map<s
 
 // The write-locking unlock code that the reviewed record and its values file
 // are written for: the build setting's default. A build with another code
-// is compared with them read through withUnlockCode.
+// is compared with them read through withUnlockCode, and dd_record refuses
+// to rewrite them from it.
 constexpr std::int32_t kRecordedUnlockCode = DD_RECORDED_UNLOCK_CODE;
 
 // The text with code in place of every whole number kRecordedUnlockCode: the
@@ -77,6 +78,10 @@ struct ReadRecord {
     std::map<std::string, std::string> files;
 };
 ReadRecord recordFor(const std::string& folder, std::int32_t code);
+
+// The unlock code the module at modulePath is built with: the default it
+// gives phys_write_locking.
+std::int32_t unlockCodeOf(const std::string& modulePath);
 
 // The values file, which the record reads; every file the record writes
 // begins with kRecordMark.
