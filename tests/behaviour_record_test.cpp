@@ -6,6 +6,7 @@
 // and read its diff line by line before committing it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "behaviour_record.h"
+#include "build_settings.h"
 #include "temp_directory.h"
 
 namespace {
@@ -58,37 +60,113 @@ std::string differences(const std::string& file, const std::string& recorded, co
     return out.str();
 }
 
-// The record as made, beside the build, so that a difference can be read
-// whole with diff.
-void writeMadeRecord(const std::filesystem::path& folder, const std::map<std::string, std::string>& made) {
+// A record beside the build, with the values it was made from, so that a
+// difference can be read whole with diff.
+void writeRecordFolder(const std::filesystem::path& folder, const std::map<std::string, std::string>& files,
+                       const std::string& values) {
     std::filesystem::create_directories(folder);
-    ddrecord::writeRecord(folder.string(), made);
-    std::filesystem::copy_file(std::filesystem::path(DD_RECORD_DIR) / ddrecord::kValuesFile,
-                               folder / ddrecord::kValuesFile, std::filesystem::copy_options::overwrite_existing);
+    ddrecord::writeRecord(folder.string(), files);
+    std::ofstream(folder / ddrecord::kValuesFile, std::ios::binary) << values;
 }
 
+// A build with another unlock code than the record's is compared with the
+// record as it reads for that code, values file included: the host answers
+// the code where the device holds it.
 TEST(BehaviourRecord, TheModuleAnswersAsRecorded) {
-    const std::filesystem::path folder = DD_RECORD_DIR;
-    const ddrecord::ValueSets sets = ddrecord::parseValueSets(fileText(folder / ddrecord::kValuesFile));
-    const std::map<std::string, std::string> made = ddrecord::makeRecord(DD_MODULE_PATH, sets);
+    const std::int32_t code = ddsettings::kWriteLockingUnlockCode;
+    const auto [values, expected] = ddrecord::recordFor(DD_RECORD_DIR, code);
+    const std::map<std::string, std::string> made =
+        ddrecord::makeRecord(DD_MODULE_PATH, ddrecord::parseValueSets(values));
 
     std::set<std::string> recordedFiles;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename() != ddrecord::kValuesFile) recordedFiles.insert(entry.path().filename().string());
+    for (const auto& file : expected) recordedFiles.insert(file.first);
     std::set<std::string> madeFiles;
     for (const auto& file : made) madeFiles.insert(file.first);
     EXPECT_EQ(recordedFiles, madeFiles);
 
     std::string report;
     for (const auto& [file, text] : made) {
-        const std::string recorded = fileText(folder / file);
-        if (recorded != text) report += differences(file, recorded, text);
+        const auto was = expected.find(file);
+        const std::string before = was == expected.end() ? std::string() : was->second;
+        if (before != text) report += differences(file, before, text);
     }
     if (report.empty() && recordedFiles == madeFiles) return;
-    writeMadeRecord(DD_RECORD_MADE_DIR, made);
+    writeRecordFolder(DD_RECORD_MADE_DIR, made, values);
+    std::string against = DD_RECORD_DIR;
+    std::string rewrite = "build/bin/dd_record tests/record/golden";
+    if (code != ddrecord::kRecordedUnlockCode) {
+        against = DD_RECORD_EXPECTED_DIR;
+        writeRecordFolder(against, expected, values);
+        report += "The record, written for the unlock code " + std::to_string(ddrecord::kRecordedUnlockCode) +
+                  ", is read with this build's code " + std::to_string(code) + " in its place: " + against + ".\n";
+        rewrite += " from a build with the default unlock code (dd_record refuses this one)";
+    }
     ADD_FAILURE() << report << "The record as the module answers now is in " << DD_RECORD_MADE_DIR
-                  << "; read the difference with\n  diff -ru " << DD_RECORD_DIR << " " << DD_RECORD_MADE_DIR
-                  << "\nIf the change is meant: build/bin/dd_record tests/record/golden, then read its diff line by line.";
+                  << "; read the difference with\n  diff -ru " << against << " " << DD_RECORD_MADE_DIR
+                  << "\nIf the change is meant: " << rewrite << ", then read its diff line by line.";
+}
+
+// The code stands in the record as a whole number; digits of another number
+// or of a name stay.
+TEST(BehaviourRecord, TheRecordReadsWithAnotherUnlockCodeWhereTheCodeStands) {
+    const std::string r = std::to_string(ddrecord::kRecordedUnlockCode);
+    const std::pair<std::string, std::string> cases[] = {
+        {"    putIntegerValue(phys_write_locking," + r + ") -> true\n",
+         "    putIntegerValue(phys_write_locking,4242) -> true\n"},
+        {"    getIntegerValue(phys_write_locking_BACKUP) -> " + r + "\n",
+         "    getIntegerValue(phys_write_locking_BACKUP) -> 4242\n"},
+        {"CDDType::putDefaultValue(int:" + r + ")", "CDDType::putDefaultValue(int:4242)"},
+        {"    x = int " + r, "    x = int 4242"},
+        {r + " " + r, "4242 4242"},
+    };
+    for (const auto& [text, read] : cases) EXPECT_EQ(ddrecord::withUnlockCode(text, 4242), read) << text;
+    for (const std::string& other : {"1" + r, r + "0", r + ".5", "1." + r, "-" + r, "+" + r, "0x" + r, r + "e2",
+                                     "id" + r, r + "_x", "int:" + r + "1)"})
+        EXPECT_EQ(ddrecord::withUnlockCode(other, 4242), other);
+    EXPECT_EQ(ddrecord::withUnlockCode("int:" + r + ")", 0), "int:0)");
+}
+
+// A code that a further set tries makes that set the start: its answers are
+// the record's start answers, and the other sets' stay.
+TEST(BehaviourRecord, ACodeThatASetTriesMakesItsAnswersTheStartAnswers) {
+    TempDirectory folder;
+    const std::string r = std::to_string(ddrecord::kRecordedUnlockCode);
+    std::ofstream(folder.path() + "/values.txt")
+        << "start\n    code = int " << r << "\n    other = int 5\nset code=961\n    code = int 961\n"
+        << "set other=6\n    other = int 6\n";
+    const std::string record = "# mark\nitem (1, variable, data category 0)\n  calc\n    default int:" + r +
+                               "\n    A\n  valid true\n    V\n  calc under code=961\n    B\n"
+                               "  valid under code=961 false\n    W\n  calc under other=6\n    C\n"
+                               "next (2, method, data category 0)\n  calc\n    D\n  run\n    R\n";
+    std::ofstream(folder.path() + "/item.txt") << record;
+
+    const ddrecord::ReadRecord other = ddrecord::recordFor(folder.path(), 4242);
+    EXPECT_EQ(other.files.at("item.txt"), ddrecord::withUnlockCode(record, 4242));
+    EXPECT_EQ(ddrecord::parseValueSets(other.values).start.assignments[0].value->getInt(), 4242);
+
+    const ddrecord::ReadRecord tried = ddrecord::recordFor(folder.path(), 961);
+    EXPECT_EQ(tried.files.at("item.txt"),
+              "# mark\nitem (1, variable, data category 0)\n  calc\n    B\n  valid false\n    W\n"
+              "  calc under other=6\n    C\nnext (2, method, data category 0)\n  calc\n    D\n  run\n    R\n");
+}
+
+// dd_record rewrites the record only from a build with the code it is
+// written for. A folder without a values file stops a build it takes.
+TEST(BehaviourRecord, RewritingTakesOnlyABuildWithTheRecordedUnlockCode) {
+    TempDirectory work;
+    const std::string folder = work.path() + "/record";
+    std::filesystem::create_directory(folder);
+    const std::string output = work.path() + "/output";
+    EXPECT_NE(std::system((std::string(DD_RECORD_TOOL) + " " + folder + " >" + output + " 2>&1").c_str()), 0);
+    const std::string text = fileText(output);
+    const std::int32_t code = ddsettings::kWriteLockingUnlockCode;
+    const std::string refusal = " is built with the write-locking unlock code " + std::to_string(code) +
+                                "; the record is written for " + std::to_string(ddrecord::kRecordedUnlockCode);
+    if (code == ddrecord::kRecordedUnlockCode)
+        EXPECT_EQ(text, "dd_record: " + folder + "/values.txt cannot be read\n");
+    else
+        EXPECT_NE(text.find(refusal), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 // Rewriting takes away a file that an earlier record wrote and this one does

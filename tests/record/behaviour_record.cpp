@@ -1,6 +1,7 @@
 #include "behaviour_record.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -631,6 +632,109 @@ std::vector<std::string> writeRecord(const std::string& folder, const std::map<s
     }
     std::sort(removed.begin(), removed.end());
     return removed;
+}
+
+std::string withUnlockCode(const std::string& text, std::int32_t code) {
+    const std::string recorded = std::to_string(kRecordedUnlockCode);
+    const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; };
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t at = text.find(recorded); at != std::string::npos; at = text.find(recorded, at + 1)) {
+        const std::size_t end = at + recorded.size();
+        const bool whole = (at == 0 || !(word(text[at - 1]) || text[at - 1] == '-' || text[at - 1] == '+')) &&
+                           (end == text.size() || !word(text[end]));
+        if (!whole) continue;
+        out.append(text, copied, at - copied).append(std::to_string(code));
+        copied = end;
+    }
+    return out.append(text, copied);
+}
+
+namespace {
+
+// The record's item blocks with the answers under each of sets made the start
+// answers: "calc under SET" takes the place of "calc", and "valid under SET
+// true|false" that of "valid true|false".
+std::string startingUnder(const std::string& text, const std::set<std::string>& sets) {
+    struct Section {
+        std::string title;
+        std::string lines;
+    };
+    if (sets.empty()) return text;
+    std::string out;
+    std::vector<Section> item;
+    const auto flush = [&] {
+        for (const std::string& set : sets)
+            for (const std::string& kind : {std::string("  calc"), std::string("  valid")}) {
+                // The title's tail after the set: nothing for calc, the answer for valid.
+                const auto tail = [&kind](const Section& s, const std::string& between) {
+                    const std::string head = kind + between;
+                    const bool is = s.title.rfind(head, 0) == 0 &&
+                                    (s.title.size() == head.size() || s.title[head.size()] == ' ');
+                    return is ? std::optional<std::string>(s.title.substr(head.size())) : std::nullopt;
+                };
+                const auto moved = std::find_if(item.begin(), item.end(),
+                                                [&](const Section& s) { return tail(s, " under " + set); });
+                const auto start = std::find_if(item.begin(), item.end(), [&](const Section& s) {
+                    const auto t = tail(s, "");
+                    return t && t->find(" under ") == std::string::npos;
+                });
+                if (moved == item.end() || start == item.end()) continue;
+                *start = {kind + *tail(*moved, " under " + set), moved->lines};
+                item.erase(moved);
+            }
+        for (const Section& s : item) out += s.title + "\n" + s.lines;
+        item.clear();
+    };
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("    ", 0) == 0 && !item.empty()) {
+            item.back().lines += line + "\n";
+            continue;
+        }
+        if (line.rfind("  ", 0) != 0) flush();
+        item.push_back({line, ""});
+    }
+    flush();
+    return out;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path + " cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+ReadRecord recordFor(const std::string& folder, std::int32_t code) {
+    ReadRecord record;
+    record.values = withUnlockCode(fileText(folder + "/" + kValuesFile), code);
+    const ValueSets sets = parseValueSets(record.values);
+    std::set<std::string> asStart;
+    for (const ValueSet& set : sets.further)
+        if (std::all_of(set.assignments.begin(), set.assignments.end(), [&](const Assignment& a) {
+                return std::any_of(sets.start.assignments.begin(), sets.start.assignments.end(),
+                                   [&](const Assignment& s) { return s.variable == a.variable && s.value == a.value; });
+            }))
+            asStart.insert(set.name);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name != kValuesFile)
+            record.files[name] = startingUnder(withUnlockCode(fileText(entry.path().string()), code), asStart);
+    }
+    return record;
+}
+
+std::int32_t unlockCodeOf(const std::string& modulePath) {
+    const ddhost::LoadedModule module(modulePath);
+    // A session starts every current value at its variable's default.
+    const ddhost::Session session(module);
+    const CDDCommonVariant* code = session.host().value("phys_write_locking");
+    if (!code) throw std::runtime_error(modulePath + " gives phys_write_locking no default");
+    return code->getInt();
 }
 
 std::map<std::string, std::string> makeRecord(const std::string& modulePath, const ValueSets& sets) {

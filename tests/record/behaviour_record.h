@@ -11,6 +11,7 @@
 // hand: they are input to the record, not taken from the module.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,6 +53,35 @@ std::map<std::string, std::string> makeRecord(const std::string& modulePath, con
 // file the record no longer has would otherwise stay and fail the
 // comparison. Gives the names removed; throws when a file cannot be written.
 std::vector<std::string> writeRecord(const std::string& folder, const std::map<std::string, std::string>& files);
+
+// The write-locking unlock code that the reviewed record and its values file
+// are written for: the build setting's default. A build with another code
+// is compared with them read through withUnlockCode, and dd_record refuses
+// to rewrite them from it.
+constexpr std::int32_t kRecordedUnlockCode = DD_RECORDED_UNLOCK_CODE;
+
+// The text with code in place of every whole number kRecordedUnlockCode: the
+// record or values file as it reads for a build with that code. Digits that
+// are part of a longer number, a signed, decimal or hexadecimal one, or of a
+// name stay; in the record and values file the whole number stands only
+// where the code does (the write-locking parameter, its copies and
+// sensor_abgleich_code, the same device parameter seen once more).
+std::string withUnlockCode(const std::string& text, std::int32_t code);
+
+// The reviewed record in folder as it reads for a module built with the
+// unlock code: its files (name -> text) and its values file, read through
+// withUnlockCode. A further set of values that the code makes the same as
+// the start values (the code is a value the set tries) has nothing of its
+// own to show: its answers are the start answers.
+struct ReadRecord {
+    std::string values;
+    std::map<std::string, std::string> files;
+};
+ReadRecord recordFor(const std::string& folder, std::int32_t code);
+
+// The unlock code the module at modulePath is built with: the default it
+// gives phys_write_locking.
+std::int32_t unlockCodeOf(const std::string& modulePath);
 
 // The values file, which the record reads; every file the record writes
 // begins with kRecordMark.

@@ -5,12 +5,15 @@
 // It reads the current values from tests/record/golden/values.txt, writes every
 // other file there anew, and removes a record file that the record no longer
 // has. Read the diff line by line against the change you meant before
-// committing it.
+// committing it. It refuses a module built with another write-locking unlock
+// code than the default, which the record is written for.
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,14 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[next];
     try {
+        // Only the default code's record is reviewed: another code would
+        // come into the record unseen.
+        const std::int32_t code = ddrecord::unlockCodeOf(module);
+        if (code != ddrecord::kRecordedUnlockCode)
+            throw std::runtime_error(module + " is built with the write-locking unlock code " + std::to_string(code) +
+                                     "; the record is written for " + std::to_string(ddrecord::kRecordedUnlockCode) +
+                                     ": rewrite it from a build with -DDD_WRITE_LOCKING_UNLOCK_CODE=" +
+                                     std::to_string(ddrecord::kRecordedUnlockCode));
         std::ifstream in(folder + "/" + ddrecord::kValuesFile, std::ios::binary);
         if (!in) throw std::runtime_error(folder + "/" + ddrecord::kValuesFile + " cannot be read");
         std::ostringstream values;
