@@ -21,9 +21,12 @@ constexpr std::size_t kRecords = 2;
 
 constexpr std::uint64_t kSeal = 0x5245474C4F434B31;  // "REGLOCK1"
 
+// How often the head beats: far less often than it tries, since the others
+// need only see that it lives, and each write costs the file system.
+constexpr std::chrono::milliseconds kHeadBeat{20};
 // A head whose beat has not moved for this long was killed, or is stuck
 // where it cannot take the lock: the others go on without it. Far longer
-// than a waiter's pause, so that a busy machine's slow turn is no death.
+// than a beat, so that a busy machine's slow turn is no death.
 constexpr std::chrono::milliseconds kHeadGone{200};
 
 std::uint64_t wallClock() {
@@ -75,11 +78,14 @@ bool LockWait::mayTry(int lockFile) {
 }
 
 void LockWait::missed(int lockFile) {
+    const Clock::time_point now = Clock::now();
+    if (heading_ && head_.id == own_.id && now - beaten_ < kHeadBeat) return;
     ++own_.beat;
     const Record head = sealed(own_);
     // Not written, this writer only waits without its place.
-    (void)::pwrite(lockFile, &head, sizeof head, kHeadAt);
+    if (::pwrite(lockFile, &head, sizeof head, kHeadAt) == sizeof head) head_ = head;
     heading_ = true;
+    beaten_ = now;
 }
 
 void LockWait::took(int lockFile) {
@@ -116,7 +122,10 @@ bool LockWait::tooLong() const {
 
 void LockWait::pause() {
     thread_local std::minstd_rand random(static_cast<std::uint_fast32_t>(uniqueId()));
-    std::uniform_int_distribution<int> microseconds(500, 1500);
+    // The head tries often, so that the lock lies free for as short a time
+    // as can be between two holders; the others only watch.
+    const bool head = heading_ && head_.id == own_.id;
+    std::uniform_int_distribution<int> microseconds(head ? 50 : 500, head ? 150 : 1500);
     std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
 }
 

@@ -62,6 +62,7 @@ private:
     Clock::time_point headMoved_;  // when the head last beat, as this writer saw it
     Record own_;                   // this writer's wait
     bool heading_ = false;         // this writer has written itself as the head
+    Clock::time_point beaten_;     // when it last wrote itself as the head
 };
 
 }  // namespace platform
