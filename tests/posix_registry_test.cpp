@@ -107,7 +107,7 @@ TEST_F(FileRegistry, DeviceTypeTextIsOneKeyInsideTheRoot) {
     ASSERT_EQ(create("SOFTWARE\\Skelder\\PB\\DTMs\\R22\\Quorval M / QVx 2x / PA / V1.0...V1.2"), Status::ok);
     const std::string parent = hive + "/SOFTWARE/Skelder/PB/DTMs/R22";
     EXPECT_EQ(entries(parent), std::set<std::string>{"Quorval M %2F QVx 2x %2F PA %2F V1.0...V1.2"});
-    EXPECT_EQ(entries(root.path()), (std::set<std::string>{"HKEY_LOCAL_MACHINE", "registry.lock"}));
+    EXPECT_EQ(entries(root.path()), (std::set<std::string>{"HKEY_LOCAL_MACHINE", platform::kRegistryLockName}));
 }
 
 TEST_F(FileRegistry, NamesThatWouldLeaveOrBendTheLayoutAreRefusedOrEncoded) {
@@ -119,7 +119,7 @@ TEST_F(FileRegistry, NamesThatWouldLeaveOrBendTheLayoutAreRefusedOrEncoded) {
         EXPECT_EQ(create(encoded), Status::ok);
     EXPECT_EQ(entries(hive), (std::set<std::string>{"%2Ehidden", "50%25", "%40value", "tab%09here", "del%7F"}));
     EXPECT_EQ(registry.deleteSubKey(machine, ""), Status::failed);  // no key named
-    EXPECT_EQ(entries(root.path()), (std::set<std::string>{"HKEY_LOCAL_MACHINE", "registry.lock"}));
+    EXPECT_EQ(entries(root.path()), (std::set<std::string>{"HKEY_LOCAL_MACHINE", platform::kRegistryLockName}));
 }
 
 TEST_F(FileRegistry, ValuesAreWrittenWholeWithTheirType) {
@@ -224,7 +224,7 @@ TEST_F(FileRegistry, NoLinkInsideTheHiveIsFollowed) {
         {"HKEY_LOCAL_MACHINE/R22/Dangling", outside.path() + "/none", "open", [&] { return open("R22\\Dangling"); }},
         {"HKEY_LOCAL_MACHINE", outside.path(), "create below", [&] { return create("Skelder\\Device"); }},
         {"HKEY_LOCAL_MACHINE", outside.path(), "open below", [&] { return open("Skelder"); }},
-        {"registry.lock", outside.path() + "/lock", "create", [&] { return create("R22\\Other"); }},
+        {platform::kRegistryLockName, outside.path() + "/lock", "create", [&] { return create("R22\\Other"); }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.step) + " at the link " + r.link);
