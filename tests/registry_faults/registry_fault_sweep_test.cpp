@@ -481,12 +481,31 @@ protected:
 
 // A writer that lets the lock go and comes straight back for its next
 // change waits behind the writer that was waiting meanwhile: the values show
-// the order, the last written staying.
+// the order, the last written staying. The waiter, queued, looks again only
+// once the holder has come back and looked a second time, that is has not
+// taken the lock at once, or once the holder is done: which of the two polls
+// first then decides nothing.
 TEST_F(RegistryLockTurns, AWriterComingBackForItsNextChangeWaitsBehindTheOneThatWaited) {
-    Signal holding, go, queued;
-    const pid_t holder = inChild(holdingUntil(holding, go), [&] { return write("V", "first") + write("V", "again"); });
+    Signal holding, go, queued, holderLooked;
+    const pid_t holder = inChild(
+        [&] {
+            holdingUntil(holding, go)();
+            failing_calls::beforeCall("pread", 3, [&] { holderLooked.give(); });
+        },
+        [&] {
+            const int failed = write("V", "first") + write("V", "again");
+            holderLooked.give();
+            return failed;
+        });
     ASSERT_TRUE(holding.await());
-    const pid_t waiter = inChild(queuedAs(queued), [&] { return write("V", "waiter"); });
+    const pid_t waiter = inChild(
+        [&] {
+            failing_calls::beforeCall("pread", 3, [&] {
+                queued.give();
+                holderLooked.await();
+            });
+        },
+        [&] { return write("V", "waiter"); });
     ASSERT_TRUE(queued.await());
     go.give();
     EXPECT_EQ(exitStatus(holder), 0);
