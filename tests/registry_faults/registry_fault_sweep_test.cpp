@@ -543,6 +543,41 @@ TEST_F(RegistryLockTurns, TurnsLongerThanTheBoundInAllAreNoBusyRegistry) {
     EXPECT_EQ(value("C"), "REG_SZ\nwaiter");
 }
 
+// Of two waiters, the one that came first goes first, even when the other
+// found no queue (its read of the lock file failed) and put itself at the
+// head: the first takes its place back. Each waiter stops at its third look
+// until the other has done its part; the holder lets go once the first has
+// looked again after that.
+TEST_F(RegistryLockTurns, OfTwoWaitersTheOneThatCameFirstGoesFirst) {
+    Signal holding, go, firstQueued, secondQueued, firstBack, secondGo;
+    const pid_t holder = inChild(holdingUntil(holding, go), [&] { return write("V", "holder"); });
+    ASSERT_TRUE(holding.await());
+    const pid_t first = inChild(
+        [&] {
+            failing_calls::beforeCall("pread", 3, [&] {
+                firstQueued.give();
+                secondQueued.await();
+            });
+            failing_calls::beforeCall("pread", 4, [&] { firstBack.give(); });
+        },
+        [&] { return write("V", "first"); });
+    ASSERT_TRUE(firstQueued.await());
+    const pid_t second = inChild(
+        [&] {
+            failing_calls::failNamed("pread", 1, false);
+            failing_calls::beforeCall("pread", 2, [&] { secondQueued.give(); });
+            failing_calls::beforeCall("pread", 3, [&] { secondGo.await(); });
+        },
+        [&] { return write("V", "second"); });
+    ASSERT_TRUE(firstBack.await());
+    secondGo.give();
+    go.give();
+    EXPECT_EQ(exitStatus(holder), 0);
+    EXPECT_EQ(exitStatus(first), 0);
+    EXPECT_EQ(exitStatus(second), 0);
+    EXPECT_EQ(value("V"), "REG_SZ\nsecond");
+}
+
 // A writer killed while it waits at the head of the queue holds no one up
 // for good: once its beat has stopped the others pass it over.
 TEST_F(RegistryLockTurns, AWriterKilledAtTheHeadOfTheQueueHoldsNoOneUp) {
