@@ -565,6 +565,15 @@ TEST(DdhostRegistration, TheCauseOfARefusalIsNamed) {
     const std::string hive = base.path() + "/HKEY_LOCAL_MACHINE";
     writeFile(base.path() + "/elsewhere", {});
     platform::Descriptor held;
+    // Lets every user write the root, and with below the keys' folders down
+    // to the entry; the other rows run with root's own modes (0700, 0755).
+    const auto othersMayWrite = [&](bool mayWrite, bool below) {
+        const auto mode = [](int bits) { return static_cast<std::filesystem::perms>(bits); };
+        std::filesystem::permissions(base.path(), mode(mayWrite ? 0777 : 0700));
+        for (std::size_t at = hive.size(); at != std::string::npos; at = entry.find('/', at + 1))
+            std::filesystem::permissions(entry.substr(0, at), mode(mayWrite && below ? 0777 : 0755));
+        std::filesystem::permissions(entry, mode(mayWrite && below ? 0777 : 0755));
+    };
     struct Row {
         const char* what;
         const char* command;
@@ -599,6 +608,14 @@ TEST(DdhostRegistration, TheCauseOfARefusalIsNamed) {
          ""},
         {"root's registry, for another user", "register", [] {}, [] {}, ", not writable by this user: " + base.path(),
          true},
+        // Another user may write the root: the folder named is the one the change writes in.
+        {"root's entry, for another user registering", "register", [&] { othersMayWrite(true, false); },
+         [&] { othersMayWrite(false, false); }, ", not writable by this user: " + entry, true},
+        {"root's entry, for another user unregistering", "unregister", [&] { othersMayWrite(true, false); },
+         [&] { othersMayWrite(false, false); }, ", not writable by this user: " + entry.substr(0, entry.rfind('/')), true},
+        {"root's lock file, for another user who may write every folder", "register",
+         [&] { othersMayWrite(true, true); }, [&] { othersMayWrite(false, false); },
+         ", registry.lock refused: it is another user's", true},
     };
     ASSERT_EQ(ddhost({"register"}).status, 0);
     for (const Row& r : rows) {
