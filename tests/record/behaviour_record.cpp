@@ -699,7 +699,9 @@ std::string startingUnder(const std::string& text, const std::set<std::string>& 
     return out;
 }
 
-std::string fileText(const std::string& path) {
+}  // namespace
+
+std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error(path + " cannot be read");
     std::ostringstream text;
@@ -707,11 +709,9 @@ std::string fileText(const std::string& path) {
     return text.str();
 }
 
-}  // namespace
-
 ReadRecord recordFor(const std::string& folder, std::int32_t code) {
     ReadRecord record;
-    record.values = withUnlockCode(fileText(folder + "/" + kValuesFile), code);
+    record.values = withUnlockCode(readFile(folder + "/" + kValuesFile), code);
     const ValueSets sets = parseValueSets(record.values);
     std::set<std::string> asStart;
     for (const ValueSet& set : sets.further)
@@ -723,7 +723,7 @@ ReadRecord recordFor(const std::string& folder, std::int32_t code) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         if (name != kValuesFile)
-            record.files[name] = startingUnder(withUnlockCode(fileText(entry.path().string()), code), asStart);
+            record.files[name] = startingUnder(withUnlockCode(readFile(entry.path().string()), code), asStart);
     }
     return record;
 }

@@ -54,6 +54,9 @@ std::map<std::string, std::string> makeRecord(const std::string& modulePath, con
 // comparison. Gives the names removed; throws when a file cannot be written.
 std::vector<std::string> writeRecord(const std::string& folder, const std::map<std::string, std::string>& files);
 
+// The bytes of the file at path; throws when it cannot be read.
+std::string readFile(const std::string& path);
+
 // The write-locking unlock code that the reviewed record and its values file
 // are written for: the build setting's default. A build with another code
 // is compared with them read through withUnlockCode, and dd_record refuses

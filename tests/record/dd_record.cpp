@@ -10,9 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,12 +39,8 @@ int main(int argc, char** argv) {
                                      "; the record is written for " + std::to_string(ddrecord::kRecordedUnlockCode) +
                                      ": rewrite it from a build with -DDD_WRITE_LOCKING_UNLOCK_CODE=" +
                                      std::to_string(ddrecord::kRecordedUnlockCode));
-        std::ifstream in(folder + "/" + ddrecord::kValuesFile, std::ios::binary);
-        if (!in) throw std::runtime_error(folder + "/" + ddrecord::kValuesFile + " cannot be read");
-        std::ostringstream values;
-        values << in.rdbuf();
-        const std::map<std::string, std::string> files =
-            ddrecord::makeRecord(module, ddrecord::parseValueSets(values.str()));
+        const std::string values = ddrecord::readFile(folder + "/" + ddrecord::kValuesFile);
+        const std::map<std::string, std::string> files = ddrecord::makeRecord(module, ddrecord::parseValueSets(values));
         const std::vector<std::string> removed = ddrecord::writeRecord(folder, files);
         for (const auto& file : files) std::printf("%s/%s\n", folder.c_str(), file.first.c_str());
         for (const std::string& name : removed) std::printf("%s/%s removed\n", folder.c_str(), name.c_str());
