@@ -11,8 +11,8 @@
 // value.
 //
 // One change at a time: making a key, writing a value and deleting a key
-// each hold an exclusive flock on the lock file, waiting for it in turn
-// (registry_lock_wait.h) and failing as busy after a bound; opening a key
+// each hold an exclusive flock on the lock file, trying for it until it is
+// free (registry_lock_wait.h) and failing as busy after a bound; opening a key
 // takes no lock. The lock file must be a regular file of one name, and only
 // its owner can open it, so that no other user can hold the writers off. A
 // writer that has the lock confirms that the lock file's name still leads to
@@ -260,8 +260,8 @@ Status openLockFile(int root, Descriptor& file) {
 }
 
 // The writers' lock, held from take() until the object is gone. A writer
-// tries for it without blocking, in its turn, and gives up as busy after
-// the bounds of its wait, so that a stopped or hung writer makes the others
+// tries for it without blocking, pausing between tries, and gives up as
+// busy after the bounds of its wait, so that a stopped or hung writer makes the others
 // fail, never wait for ever. The steps that change the tree take the lock
 // as a parameter: only its holder may take them, and each confirms first
 // that it still holds it.
@@ -274,27 +274,18 @@ public:
         LockWait wait;
         for (;;) {
             if (!file_ && openLockFile(root_.get(), file_) != Status::ok) return Status::failed;
-            if (wait.mayTry(file_.get())) {
-                if (::flock(file_.get(), LOCK_EX | LOCK_NB) == 0) {
-                    status = confirm();
-                    if (status == Status::ok) {
-                        wait.took(file_.get());
-                        return narrow();
-                    }
-                    wait.leave(file_.get());
-                    if (status != Status::notFound) return Status::failed;
-                    file_.reset();  // a lock file removed or replaced: take the one named now
-                } else if (errno == EWOULDBLOCK || errno == EINTR) {
-                    wait.missed(file_.get());
-                } else {
-                    wait.leave(file_.get());
-                    return Status::failed;
+            if (::flock(file_.get(), LOCK_EX | LOCK_NB) == 0) {
+                status = confirm();
+                if (status == Status::ok) {
+                    LockWait::took(file_.get());
+                    return narrow();
                 }
-            }
-            if (wait.tooLong()) {
-                if (file_) wait.leave(file_.get());
+                if (status != Status::notFound) return Status::failed;
+                file_.reset();  // a lock file removed or replaced: take the one named now
+            } else if (errno != EWOULDBLOCK && errno != EINTR) {
                 return Status::failed;
             }
+            if (!wait.goOn(file_.get())) return Status::failed;
             wait.pause();
         }
     }

@@ -36,7 +36,7 @@ std::string registryLockFile(const std::string& folder);
 // holding lasts without a break, and in all while other writers take their
 // turns before it.
 constexpr std::chrono::seconds kRegistryLockWait{5};
-constexpr std::chrono::seconds kRegistryQueueWait{20};
+constexpr std::chrono::seconds kRegistryTotalWait{20};
 
 // Why what stands at the lock file's name cannot be the lock file (no
 // regular file, or one with other names as well, which locking would

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +37,8 @@ DIR* __real_fdopendir(int fd);
 struct dirent* __real_readdir(DIR* listing);
 int __real_closedir(DIR* listing);
 int __real_close(int fd);
+int __real_clock_gettime(clockid_t clock, struct timespec* time);
+int __real_nanosleep(const struct timespec* request, struct timespec* left);
 }
 
 namespace failing_calls {
@@ -70,7 +73,14 @@ struct State {
     long unlockedChanges = 0;
     bool odd = false;
     bool interrupted = false;  // the last write answered EINTR
+    bool ownTime = false;
+    std::chrono::nanoseconds now{};  // the own time's clock
+    std::function<void(std::chrono::nanoseconds)> atPause;
+    long pauses = 0;
 };
+
+// Where the own time's clock starts: far from 0, as a monotonic clock is.
+constexpr std::chrono::nanoseconds kOwnTimeStart = std::chrono::hours(1000);
 
 State& state() {
     static State s;
@@ -91,8 +101,9 @@ bool fails(const char* name, int error) {
         action();
         s.armed = true;
     }
+    const long named = ++s.namedCounts[name];
     if (!s.namedActions.empty()) {
-        const auto due = s.namedActions.find({name, ++s.namedCounts[name]});
+        const auto due = s.namedActions.find({name, named});
         if (due != s.namedActions.end()) {
             const std::function<void()> action = due->second;
             s.armed = false;
@@ -194,6 +205,20 @@ void beforeCall(const std::string& call, long k, std::function<void()> action) {
 
 void answerOddly() { state().odd = true; }
 
+void ownTime(std::function<void(std::chrono::nanoseconds waited)> atPause) {
+    State& s = state();
+    s.ownTime = true;
+    s.now = kOwnTimeStart;
+    s.atPause = std::move(atPause);
+}
+
+long pauses() { return state().pauses; }
+
+long callsOf(const std::string& call) {
+    const auto found = state().namedCounts.find(call);
+    return found == state().namedCounts.end() ? 0 : found->second;
+}
+
 void watchLock(const std::string& lockFile) { state().lockFile = lockFile; }
 long unlockedChanges() { return state().unlockedChanges; }
 
@@ -216,6 +241,8 @@ using failing_calls::changed;
 using failing_calls::fails;
 using failing_calls::identityOf;
 using failing_calls::treeChanged;
+using failing_calls::kOwnTimeStart;
+using failing_calls::State;
 using failing_calls::state;
 
 extern "C" {
@@ -365,6 +392,30 @@ int __wrap_close(int fd) {
     if (result != 0 && errno == EBADF && state().armed) ++state().badCloses;
     if (fail) errno = EIO;
     return fail ? -1 : result;
+}
+
+int __wrap_clock_gettime(clockid_t clock, struct timespec* time) {
+    const State& s = state();
+    if (!s.armed || !s.ownTime || clock != CLOCK_MONOTONIC) return __real_clock_gettime(clock, time);
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(s.now);
+    time->tv_sec = static_cast<time_t>(seconds.count());
+    time->tv_nsec = static_cast<long>((s.now - seconds).count());
+    return 0;
+}
+
+int __wrap_nanosleep(const struct timespec* request, struct timespec* left) {
+    State& s = state();
+    if (!s.armed) return __real_nanosleep(request, left);
+    ++s.pauses;
+    if (!s.ownTime) return __real_nanosleep(request, left);
+    s.now += std::chrono::seconds(request->tv_sec) + std::chrono::nanoseconds(request->tv_nsec);
+    if (s.atPause) {
+        const auto atPause = s.atPause;  // a copy: the action may arm again
+        s.armed = false;
+        atPause(s.now - kOwnTimeStart);
+        s.armed = true;
+    }
+    return 0;
 }
 
 }  // extern "C"

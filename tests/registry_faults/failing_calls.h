@@ -5,6 +5,7 @@
 // arm() and disarm(); outside that they pass through untouched.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
@@ -42,6 +43,18 @@ void answerOddly();
 // confirms its lock before a step, not within it.
 void watchLock(const std::string& lockFile);
 long unlockedChanges();
+
+// After arm(): the lock's wait runs in a time of its own. The monotonic
+// clock that it reads stands still but for its pauses, each of which moves
+// the clock on by the time asked for and returns at once, after running
+// atPause (its own calls not counted) with the time waited so far.
+void ownTime(std::function<void(std::chrono::nanoseconds waited)> atPause = {});
+
+// Pauses of the lock's wait since arm(), in either time.
+long pauses();
+
+// Calls of one name counted since arm().
+long callsOf(const std::string& call);
 
 // Calls counted since arm(), the name of the one that failed first (empty
 // when none did), and the names of all that failed.

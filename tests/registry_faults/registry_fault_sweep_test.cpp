@@ -5,14 +5,17 @@
 // is answered at once, never waited out; no descriptor is closed twice; and
 // the next change without failures leaves the entry whole or gone, nothing
 // hidden left and nothing unsynced.
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,8 +26,10 @@
 #include <thread>
 #include <vector>
 
+#include "descriptor.h"
 #include "failing_calls.h"
 #include "platform.h"
+#include "registry_lock_wait.h"
 #include "registry_root.h"
 #include "self_registration.h"
 #include "temp_directory.h"
@@ -394,7 +399,7 @@ TEST_F(RegistryFaultSweep, InterruptedAndShortWritesAndUnsyncableFoldersStillGiv
     }
 }
 
-namespace lock_turns {
+namespace lock_wait {
 
 // One process tells another that a point was reached, through a pipe made
 // before the fork.
@@ -438,11 +443,12 @@ int exitStatus(pid_t child) {
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class RegistryLockTurns : public ::testing::Test {
+class RegistryLockWait : public ::testing::Test {
 protected:
     TempDirectory root{scratchFolder()};
     ScopedEnvironment setting{"DD_REGISTRY_ROOT", root.path().c_str()};
     Registry& registry = platform::systemRegistry();
+    const std::string lock = platform::registryLockFile(root.path());
 
     void SetUp() override {
         Registry::Key machine = 0, key = 0;
@@ -466,134 +472,152 @@ protected:
         return status == Status::ok ? 0 : 1;
     }
 
-    std::string value(const char* name) { return fileText(root.path() + "/HKEY_LOCAL_MACHINE/Module/@" + name); }
+    std::string valueFile(const char* name) { return root.path() + "/HKEY_LOCAL_MACHINE/Module/@" + name; }
 
     // Holds the lock from the rename of its value on until let go.
     static std::function<void()> holdingUntil(Signal& holding, Signal& go) {
         return [h = &holding, g = &go] { failing_calls::beforeCall("renameat", 1, [h, g] { h->give(), g->await(); }); };
     }
-    // Tells when it waits in the queue: it reads the lock file's records a
-    // second time, after its first try or its first pause behind another.
-    static std::function<void()> queuedAs(Signal& queued) {
-        return [q = &queued] { failing_calls::beforeCall("pread", 2, [q] { q->give(); }); };
+    // Tells when it waits: its first look at the holder's mark follows a
+    // try that missed the lock.
+    static std::function<void()> waitingAs(Signal& waiting) {
+        return [w = &waiting] { failing_calls::beforeCall("pread", 1, [w] { w->give(); }); };
+    }
+
+    // A write of this process's own, in the wait's own time, while this
+    // process holds the lock through a descriptor of its own, as another
+    // writer would; atPause acts at each pause with the time waited. The
+    // write's result, and the time it waited.
+    std::pair<int, std::chrono::nanoseconds> writeWhileHeld(
+        const std::function<void(int held, std::chrono::nanoseconds waited)>& atPause) {
+        const platform::Descriptor held(::open(lock.c_str(), O_RDWR | O_CLOEXEC));
+        EXPECT_EQ(::flock(held.get(), LOCK_EX), 0);
+        std::chrono::nanoseconds waited{};
+        failing_calls::arm(0, false);
+        failing_calls::ownTime([&](std::chrono::nanoseconds now) {
+            waited = now;
+            atPause(held.get(), now);
+        });
+        const int result = write("V", "waiter");
+        failing_calls::disarm();
+        return {result, waited};
     }
 };
 
-// A writer that lets the lock go and comes straight back for its next
-// change waits behind the writer that was waiting meanwhile: the values show
-// the order, the last written staying. The waiter, queued, looks again only
-// once the holder has come back and looked a second time, that is has not
-// taken the lock at once, or once the holder is done: which of the two polls
-// first then decides nothing.
-TEST_F(RegistryLockTurns, AWriterComingBackForItsNextChangeWaitsBehindTheOneThatWaited) {
-    Signal holding, go, queued, holderLooked;
-    const pid_t holder = inChild(
-        [&] {
-            holdingUntil(holding, go)();
-            failing_calls::beforeCall("pread", 3, [&] { holderLooked.give(); });
-        },
-        [&] {
-            const int failed = write("V", "first") + write("V", "again");
-            holderLooked.give();
-            return failed;
-        });
-    ASSERT_TRUE(holding.await());
-    const pid_t waiter = inChild(
-        [&] {
-            failing_calls::beforeCall("pread", 3, [&] {
-                queued.give();
-                holderLooked.await();
-            });
-        },
-        [&] { return write("V", "waiter"); });
-    ASSERT_TRUE(queued.await());
-    go.give();
-    EXPECT_EQ(exitStatus(holder), 0);
-    EXPECT_EQ(exitStatus(waiter), 0);
-    EXPECT_EQ(value("V"), "REG_SZ\nagain");
+// Behind a holding that never ends, a change fails as busy once that one
+// holding has lasted the bound, trying about once a millisecond meanwhile:
+// the wait costs little of a processor.
+TEST_F(RegistryLockWait, AHoldingThatLastsTheBoundFailsTheChange) {
+    const auto [result, waited] = writeWhileHeld([](int, std::chrono::nanoseconds) {});
+    EXPECT_EQ(result, 1);
+    EXPECT_GE(waited, platform::kRegistryLockWait);
+    EXPECT_LT(waited, platform::kRegistryLockWait + std::chrono::milliseconds(2));
+    EXPECT_LE(failing_calls::pauses(), platform::kRegistryLockWait / std::chrono::microseconds(800));
+    EXPECT_FALSE(fs::exists(valueFile("V")));
+}
+
+// The lock changing hands every second, none holding it long: the change
+// waits on, and fails as busy only once it has waited the bound in all.
+TEST_F(RegistryLockWait, TurnsWithoutEndFailTheChangeAfterTheBoundInAll) {
+    auto turnAt = std::chrono::nanoseconds(std::chrono::seconds(1));
+    const auto [result, waited] = writeWhileHeld([&](int held, std::chrono::nanoseconds now) {
+        if (now >= platform::kRegistryTotalWait + std::chrono::seconds(1)) ::flock(held, LOCK_UN);  // no end else
+        if (now < turnAt) return;
+        platform::LockWait::took(held);  // what the next holder writes
+        turnAt += std::chrono::seconds(1);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_GE(waited, platform::kRegistryTotalWait);
+    EXPECT_LT(waited, platform::kRegistryTotalWait + std::chrono::milliseconds(2));
 }
 
 // Writers taking their turns for longer than the bound in all, none of them
 // holding the lock that long, keep a writer behind them waiting, not failing
-// as busy: the registry is in use, not stuck.
-TEST_F(RegistryLockTurns, TurnsLongerThanTheBoundInAllAreNoBusyRegistry) {
+// as busy: the registry is in use, not stuck. The writers are real ones; the
+// waiter, in its own time, lets the first go after 3 s and the second after
+// 6 s, each time waiting until the lock has changed hands.
+TEST_F(RegistryLockWait, TurnsLongerThanTheBoundInAllAreNoBusyRegistry) {
     const auto turn = platform::kRegistryLockWait * 3 / 5;
-    Signal firstHolding, firstGo, secondQueued, secondHolding, secondGo, queued;
+    Signal firstHolding, firstGo, secondWaiting, secondHolding, secondGo;
     const pid_t first = inChild(holdingUntil(firstHolding, firstGo), [&] { return write("A", "first"); });
     ASSERT_TRUE(firstHolding.await());
     const pid_t second = inChild(
         [&] {
-            queuedAs(secondQueued)();
+            waitingAs(secondWaiting)();
             holdingUntil(secondHolding, secondGo)();
         },
         [&] { return write("B", "second"); });
-    ASSERT_TRUE(secondQueued.await());
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t waiter = inChild(queuedAs(queued), [&] { return write("C", "waiter"); });
-    ASSERT_TRUE(queued.await());
-    std::this_thread::sleep_for(turn);
-    firstGo.give();
-    ASSERT_TRUE(secondHolding.await()) << "the second writer did not come next";
-    std::this_thread::sleep_for(turn);
-    secondGo.give();
+    ASSERT_TRUE(secondWaiting.await());
+    int stage = 0, secondStatus = -1;
+    std::chrono::nanoseconds waited{};
+    failing_calls::arm(0, false);
+    failing_calls::ownTime([&](std::chrono::nanoseconds now) {
+        waited = now;
+        if (stage == 0 && now >= turn) {
+            firstGo.give();
+            stage = secondHolding.await() ? 1 : 3;
+        } else if (stage == 1 && now >= 2 * turn) {
+            secondGo.give();
+            secondStatus = exitStatus(second);
+            stage = 2;
+        }
+    });
+    const int result = write("C", "waiter");
+    failing_calls::disarm();
+    EXPECT_EQ(stage, 2) << "the lock did not change hands as planned";
     EXPECT_EQ(exitStatus(first), 0);
-    EXPECT_EQ(exitStatus(second), 0);
-    EXPECT_EQ(exitStatus(waiter), 0) << "the waiter failed as busy";
-    EXPECT_GT(std::chrono::steady_clock::now() - start, platform::kRegistryLockWait) << "the turns were not that long";
-    EXPECT_EQ(value("C"), "REG_SZ\nwaiter");
+    EXPECT_EQ(secondStatus, 0);
+    EXPECT_EQ(result, 0) << "the waiter failed as busy";
+    EXPECT_GT(waited, platform::kRegistryLockWait) << "the turns were not that long";
+    EXPECT_EQ(fileText(valueFile("C")), "REG_SZ\nwaiter");
 }
 
-// Of two waiters, the one that came first goes first, even when the other
-// found no queue (its read of the lock file failed) and put itself at the
-// head: the first takes its place back. Each waiter stops at its third look
-// until the other has done its part; the holder lets go once the first has
-// looked again after that.
-TEST_F(RegistryLockTurns, OfTwoWaitersTheOneThatCameFirstGoesFirst) {
-    Signal holding, go, firstQueued, secondQueued, firstBack, secondGo;
-    const pid_t holder = inChild(holdingUntil(holding, go), [&] { return write("V", "holder"); });
-    ASSERT_TRUE(holding.await());
-    const pid_t first = inChild(
-        [&] {
-            failing_calls::beforeCall("pread", 3, [&] {
-                firstQueued.give();
-                secondQueued.await();
-            });
-            failing_calls::beforeCall("pread", 4, [&] { firstBack.give(); });
-        },
-        [&] { return write("V", "first"); });
-    ASSERT_TRUE(firstQueued.await());
-    const pid_t second = inChild(
-        [&] {
-            failing_calls::failNamed("pread", 1, false);
-            failing_calls::beforeCall("pread", 2, [&] { secondQueued.give(); });
-            failing_calls::beforeCall("pread", 3, [&] { secondGo.await(); });
-        },
-        [&] { return write("V", "second"); });
-    ASSERT_TRUE(firstBack.await());
-    secondGo.give();
-    go.give();
-    EXPECT_EQ(exitStatus(holder), 0);
-    EXPECT_EQ(exitStatus(first), 0);
-    EXPECT_EQ(exitStatus(second), 0);
-    EXPECT_EQ(value("V"), "REG_SZ\nsecond");
+// A writer killed or stopped while it waits leaves nothing that holds up a
+// later change: with no one else about, that change takes the lock at its
+// first try, without a pause.
+TEST_F(RegistryLockWait, AWaiterKilledOrStoppedWhileItWaitsHoldsNoOneUp) {
+    for (const int signal : {SIGKILL, SIGSTOP}) {
+        SCOPED_TRACE(::strsignal(signal));
+        Signal holding, go, waiting;
+        const pid_t holder = inChild(holdingUntil(holding, go), [&] { return write("V", "holder"); });
+        ASSERT_TRUE(holding.await());
+        const pid_t waiter = inChild(waitingAs(waiting), [&] { return write("V", "waiter"); });
+        ASSERT_TRUE(waiting.await());
+        ASSERT_EQ(::kill(waiter, signal), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(waiter, &status, WUNTRACED), waiter);
+        EXPECT_TRUE(WIFSIGNALED(status) || WIFSTOPPED(status)) << status;
+        go.give();
+        EXPECT_EQ(exitStatus(holder), 0);
+        failing_calls::arm(0, false);
+        EXPECT_EQ(write("V", "after"), 0);
+        failing_calls::disarm();
+        EXPECT_EQ(failing_calls::callsOf("flock"), 1);
+        EXPECT_EQ(failing_calls::pauses(), 0);
+        EXPECT_EQ(fileText(valueFile("V")), "REG_SZ\nafter");
+        if (WIFSTOPPED(status)) {
+            ::kill(waiter, SIGKILL);
+            EXPECT_EQ(exitStatus(waiter), -1);
+        }
+    }
 }
 
-// A writer killed while it waits at the head of the queue holds no one up
-// for good: once its beat has stopped the others pass it over.
-TEST_F(RegistryLockTurns, AWriterKilledAtTheHeadOfTheQueueHoldsNoOneUp) {
-    Signal holding, go, queued;
-    const pid_t holder = inChild(holdingUntil(holding, go), [&] { return write("V", "first"); });
-    ASSERT_TRUE(holding.await());
-    const pid_t killed = inChild(queuedAs(queued), [&] { return write("V", "killed"); });
-    ASSERT_TRUE(queued.await());
-    ::kill(killed, SIGKILL);
-    EXPECT_EQ(exitStatus(killed), -1);
-    go.give();
-    EXPECT_EQ(exitStatus(holder), 0);
+// A lock file that gains a second name while a writer waits is refused once
+// the writer has the lock: a name elsewhere may lead to a file that others
+// lock by another way.
+TEST_F(RegistryLockWait, ALockFileThatGainsASecondNameWhileAWriterWaitsIsRefused) {
+    const std::string secondName = root.path() + "/elsewhere";
+    const int result = writeWhileHeld([&](int held, std::chrono::nanoseconds) {
+        if (fs::exists(secondName)) return;
+        fs::create_hard_link(lock, secondName);
+        ::flock(held, LOCK_UN);
+    }).first;
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(fs::exists(valueFile("V")));
+    fs::remove(secondName);
     EXPECT_EQ(write("V", "after"), 0);
-    EXPECT_EQ(value("V"), "REG_SZ\nafter");
 }
 
-}  // namespace lock_turns
+}  // namespace lock_wait
 
 }  // namespace
