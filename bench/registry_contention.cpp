@@ -11,9 +11,11 @@
 // the changes made, how many failed and how many of those failed as busy (a
 // failed change that took at least kRegistryLockWait: the registry gives no
 // cause, and only a change that waited out the lock takes that long), the
-// slowest change and percentiles of the change time. Exits 0 when it ran,
+// slowest change, percentiles of the change time, and the processor time
+// that the processes used in all, waiting included. Exits 0 when it ran,
 // busy failures included; 1 when it could not run.
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,6 +192,8 @@ int main(int argc, char** argv) {
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) problem = "a process could not run its rounds";
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    rusage used{};
+    ::getrusage(RUSAGE_CHILDREN, &used);
     if (!temporary.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(temporary, ignored);
@@ -217,5 +221,8 @@ int main(int argc, char** argv) {
                 slowest.failed ? "failed" : "ok");
     std::printf("change time: median %.4f s, 90th %.4f s, 99th %.4f s, 99.9th %.4f s\n", percentile(times, 0.5),
                 percentile(times, 0.9), percentile(times, 0.99), percentile(times, 0.999));
+    const auto cpu = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    std::printf("processor time %.2f s (user %.2f s, system %.2f s)\n", cpu(used.ru_utime) + cpu(used.ru_stime),
+                cpu(used.ru_utime), cpu(used.ru_stime));
     return 0;
 }
