@@ -261,10 +261,10 @@ Status openLockFile(int root, Descriptor& file) {
 
 // The writers' lock, held from take() until the object is gone. A writer
 // tries for it without blocking, pausing between tries, and gives up as
-// busy after the bounds of its wait, so that a stopped or hung writer makes the others
-// fail, never wait for ever. The steps that change the tree take the lock
-// as a parameter: only its holder may take them, and each confirms first
-// that it still holds it.
+// busy after the bounds of its wait, so that a stopped or hung writer makes
+// the others fail, never wait for ever. The steps that change the tree take
+// the lock as a parameter: only its holder may take them, and each confirms
+// first that it still holds it.
 class WriterLock {
 public:
     // makeRoot: the first key made in a registry makes its root.
