@@ -108,6 +108,25 @@ Status hasSubKeys(int folder, bool& any) {
     return Status::ok;
 }
 
+std::vector<std::string> registryKeyFolders(const std::string& folder, const std::string& keyPath) {
+    std::vector<std::string> folders, names;
+    Descriptor key;
+    if (!keyDirectoryNames(keyPath.c_str(), names) || openHive(folder, key) != Status::ok) return folders;
+    folders.push_back(folder + "/" + kRegistryHiveName);
+    for (const std::string& name : names) {
+        std::string stored;
+        if (openSubKey(key, name, stored) != Status::ok) break;
+        folders.push_back(folders.back() + "/" + stored);
+    }
+    return folders;
+}
+
+bool registryKeyHasSubKeys(const std::string& keyFolder) {
+    const Descriptor key(::open(keyFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    bool any = false;
+    return key && hasSubKeys(key.get(), any) == Status::ok && any;
+}
+
 // Kept with the key rules, which ddhost compiles as well: the module-file
 // lookup compares names by the same rule.
 bool equalIgnoringCase(const std::string& a, const char* b) {

@@ -53,6 +53,16 @@ Registry::Status openSubKey(Descriptor& folder, const std::string& name, std::st
 // Whether the key open at folder has keys of its own.
 Registry::Status hasSubKeys(int folder, bool& any);
 
+// The folders of the key at keyPath (backslash-separated, below
+// HKEY_LOCAL_MACHINE) in the registry in folder, as the registry finds them:
+// the hive's first, then one for each key on the way, in its stored
+// spelling; as deep as they are there, so none where there is no hive.
+std::vector<std::string> registryKeyFolders(const std::string& folder, const std::string& keyPath);
+
+// Whether the key directory keyFolder has keys of its own as the registry
+// counts them; false where it cannot be read.
+bool registryKeyHasSubKeys(const std::string& keyFolder);
+
 }  // namespace platform
 
 #endif
