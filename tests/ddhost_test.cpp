@@ -560,9 +560,10 @@ TEST(DdhostRegistration, TheCauseOfARefusalIsNamed) {
     TempDirectory base;
     ScopedEnvironment root("DD_REGISTRY_ROOT", base.path().c_str());
     const std::string lock = platform::registryLockFile(base.path());
-    const std::string entry = platform::registryKeyFolder(
-        base.path(), "SOFTWARE\\Skelder\\PB\\DTMs\\R22\\Quorval M / QVx 2x / PA / V1.0...V1.2");
     const std::string hive = base.path() + "/HKEY_LOCAL_MACHINE";
+    const std::string parent = hive + "/SOFTWARE/Skelder/PB/DTMs/R22";
+    const std::string entry = parent + "/Quorval M %2F QVx 2x %2F PA %2F V1.0...V1.2";
+    const std::string storedParent = hive + "/SOFTWARE/Skelder/PB/DTMs/r22";
     writeFile(base.path() + "/elsewhere", {});
     platform::Descriptor held;
     // Lets every user write the root, and with below the keys' folders down
@@ -573,6 +574,16 @@ TEST(DdhostRegistration, TheCauseOfARefusalIsNamed) {
         for (std::size_t at = hive.size(); at != std::string::npos; at = entry.find('/', at + 1))
             std::filesystem::permissions(entry.substr(0, at), mode(mayWrite && below ? 0777 : 0755));
         std::filesystem::permissions(entry, mode(mayWrite && below ? 0777 : 0755));
+    };
+    // Another user may write the root, and the entry's parent is stored in
+    // another letter case than the module spells it; and back.
+    const auto inLowerCase = [&] {
+        othersMayWrite(true, false);
+        std::filesystem::rename(parent, storedParent);
+    };
+    const auto asMade = [&] {
+        std::filesystem::rename(storedParent, parent);
+        othersMayWrite(false, false);
     };
     struct Row {
         const char* what;
@@ -612,7 +623,12 @@ TEST(DdhostRegistration, TheCauseOfARefusalIsNamed) {
         {"root's entry, for another user registering", "register", [&] { othersMayWrite(true, false); },
          [&] { othersMayWrite(false, false); }, ", not writable by this user: " + entry, true},
         {"root's entry, for another user unregistering", "unregister", [&] { othersMayWrite(true, false); },
-         [&] { othersMayWrite(false, false); }, ", not writable by this user: " + entry.substr(0, entry.rfind('/')), true},
+         [&] { othersMayWrite(false, false); }, ", not writable by this user: " + parent, true},
+        // The registry finds keys in any letter case: the folder named is the one stored.
+        {"root's entry stored as r22, for another user registering", "register", inLowerCase, asMade,
+         ", not writable by this user: " + storedParent + entry.substr(parent.size()), true},
+        {"root's entry stored as r22, for another user unregistering", "unregister", inLowerCase, asMade,
+         ", not writable by this user: " + storedParent, true},
         {"root's lock file, for another user who may write every folder", "register",
          [&] { othersMayWrite(true, true); }, [&] { othersMayWrite(false, false); },
          ", registry.lock refused: it is another user's", true},
