@@ -632,6 +632,18 @@ TEST(DdhostRegistration, TheCauseOfARefusalIsNamed) {
         {"root's lock file, for another user who may write every folder", "register",
          [&] { othersMayWrite(true, true); }, [&] { othersMayWrite(false, false); },
          ", registry.lock refused: it is another user's", true},
+        {"the lock file of this user's own that it cannot open, for that user", "register",
+         [&] {
+             othersMayWrite(true, true);
+             ASSERT_EQ(chown(lock.c_str(), 65534, 65534), 0);
+             ASSERT_EQ(chmod(lock.c_str(), 0400), 0);
+         },
+         [&] {
+             ASSERT_EQ(chown(lock.c_str(), 0, 0), 0);
+             ASSERT_EQ(chmod(lock.c_str(), 0600), 0);
+             othersMayWrite(false, false);
+         },
+         ", not readable and writable by this user: " + lock, true},
     };
     ASSERT_EQ(ddhost({"register"}).status, 0);
     for (const Row& r : rows) {

@@ -2,6 +2,7 @@
 
 #include "registry_cause.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,8 +74,13 @@ std::string registryFailureCause(const RegistrationAttempt& attempt) {
     const WayToEntry way = wayToEntry(attempt);
     const std::string unwritable = unwritableFolder(attempt, way);
     if (!unwritable.empty()) return "not writable by this user: " + unwritable;
-    if (lockThere && ::access(lock.c_str(), R_OK | W_OK) != 0)
+    // Only its owner may open the lock file, so another user's is refused by
+    // design; one of this user's own that it cannot open is no such refusal,
+    // and is said as seen.
+    if (lockThere && ::faccessat(AT_FDCWD, lock.c_str(), R_OK | W_OK, AT_EACCESS) != 0) {
+        if (info.st_uid == ::geteuid()) return "not readable and writable by this user: " + lock;
         return std::string(platform::kRegistryLockName) + " refused: it is another user's";
+    }
     // Only a change that waited out the lock fails that late, and then
     // someone holds it still.
     if (attempt.took >= platform::kRegistryLockWait && platform::registryBusy(attempt.folder))
