@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
 #include "registry_keys.h"
@@ -61,6 +62,13 @@ std::string unwritableFolder(const RegistrationAttempt& attempt, const WayToEntr
     return std::string();
 }
 
+// A run's time in seconds, to a tenth.
+std::string seconds(std::chrono::steady_clock::duration took) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::chrono::duration<double>(took).count());
+    return text;
+}
+
 }  // namespace
 
 std::string registryFailureCause(const RegistrationAttempt& attempt) {
@@ -81,12 +89,14 @@ std::string registryFailureCause(const RegistrationAttempt& attempt) {
         if (info.st_uid == ::geteuid()) return "not readable and writable by this user: " + lock;
         return std::string(platform::kRegistryLockName) + " refused: it is another user's";
     }
-    // Only a change that waited out the lock fails that late, and then
-    // someone holds it still.
-    if (attempt.took >= platform::kRegistryLockWait && platform::registryBusy(attempt.folder))
-        return "busy: another process is changing it";
     if (attempt.unregistering && !way.entry.empty() && platform::registryKeyHasSubKeys(way.entry))
         return "the entry has keys of its own";
+    // A change that ran as long as a wait for the lock may have failed for
+    // it, or for another cause after others' turns: what was seen is said,
+    // not taken for the cause.
+    if (attempt.took >= platform::kRegistryLockWait && platform::registryBusy(attempt.folder))
+        return "the lock was held by another process when ddhost looked, after a wait of " + seconds(attempt.took) +
+               " s";
     return std::string();
 }
 

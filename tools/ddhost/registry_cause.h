@@ -21,9 +21,9 @@ struct RegistrationAttempt {
 // refused (no regular file of one name, or another user's), a folder of the
 // registry that the change writes in not writable by this user (the root,
 // or a key on the way as the registry finds it), this user's own lock file
-// that it cannot read and write, the lock held by another process for as
-// long as a change waits (busy), an entry with keys of its own that
-// unregistering leaves.
+// that it cannot read and write, an entry with keys of its own that
+// unregistering leaves; and else, after a change that ran as long as a wait
+// for the lock, the lock held by another process when ddhost looked.
 std::string registryFailureCause(const RegistrationAttempt& attempt);
 
 }  // namespace ddhost
