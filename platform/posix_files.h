@@ -18,6 +18,8 @@ enum class EntryKind { any, directory };
 bool findInDirectory(const std::string& directory, const std::string& name, EntryKind kind,
                      std::string& storedName);
 
+// Whether two names are equal but for ASCII letter case (kept with the
+// registry's key rules, in registry_keys.cpp).
 bool equalIgnoringCase(const std::string& a, const char* b);
 
 bool isDirectory(const std::string& path);

@@ -5,7 +5,8 @@
 //   <key directory>/@<value name>                    one file per value
 //
 // The root is the one registryRoot() names, and key names become directory
-// names by its rule (registry_root.h). A value file holds its type on the
+// names by its rule (registry_root.h); keys are found and counted by the
+// rules in registry_keys.h, which ddhost reads them by too. A value file holds its type on the
 // first line ("REG_SZ" or "REG_DWORD") and then the value's bytes as given.
 // Names beginning with "." are this layout's own and are never a key or a
 // value.
@@ -36,7 +37,6 @@
 // may be a link; it is the user's setting.
 #if !defined(_WIN32)
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -57,6 +57,7 @@
 #include "descriptor.h"
 #include "platform.h"
 #include "posix_files.h"
+#include "registry_keys.h"
 #include "registry_lock_wait.h"
 #include "registry_root.h"
 
@@ -80,31 +81,7 @@ constexpr mode_t kDeletedFolderMode = 0700;  // a key on its way out
 constexpr const char* kTemporaryPrefix = ".value-";
 constexpr const char* kDeletedPrefix = ".deleted-";
 
-// The directory names of a backslash-separated key path, every one checked
-// before anything is made; false when a name cannot be a key.
-bool keyDirectoryNames(const char* subKey, std::vector<std::string>& names) {
-    if (subKey == nullptr) return false;
-    const std::string path = subKey;
-    for (std::size_t start = 0; !path.empty();) {
-        const std::size_t end = path.find('\\', start);
-        const std::string name = path.substr(start, end - start);
-        if (name.empty() || name == "." || name == "..") return false;
-        names.push_back(registryKeyName(name));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return true;
-}
-
-// A system call's failure: notFound only where the entry looked for is not
-// there.
-Status failure(int error) { return error == ENOENT ? Status::notFound : Status::failed; }
-
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-// Whether an entry's name can be a sub key's: a value's ("@...") and this
-// layout's own (".") never are.
-bool keyName(const std::string& name) { return name[0] != '.' && name[0] != '@'; }
 
 // A name for a hidden entry of this writer's own. The process id keeps
 // processes apart and the count a process's own names; the clock stands in
@@ -115,17 +92,6 @@ std::string hiddenName(const char* prefix) {
     static std::atomic<unsigned long> count{0};
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     return prefix + std::to_string(::getpid()) + "-" + std::to_string(count++) + "-" + std::to_string(now);
-}
-
-Status openRoot(const std::string& root, Descriptor& folder) {
-    folder.reset(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return folder ? Status::ok : failure(errno);
-}
-
-// A directory inside the hive, never reached through a link.
-Status openChild(int parent, const std::string& name, Descriptor& child) {
-    child.reset(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    return child ? Status::ok : failure(errno);
 }
 
 // Syncs a directory after an entry in it was made, renamed or removed. A
@@ -160,72 +126,6 @@ Status openOrMakeRoot(const std::string& root, Descriptor& folder) {
     if (syncFolder(parent.get()) != Status::ok) return Status::failed;
     folder.reset(::openat(parent.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return folder ? Status::ok : Status::failed;
-}
-
-// The names in an open directory but "." and "..".
-Status listEntries(int folder, std::vector<std::string>& names) {
-    // A descriptor of its own: duplicates share one read position.
-    Descriptor own(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!own) return Status::failed;
-    DIR* listing = ::fdopendir(own.get());
-    if (listing == nullptr) return Status::failed;
-    own.release();  // closed with the listing
-    errno = 0;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-    }
-    const bool complete = errno == 0;
-    return ::closedir(listing) == 0 && complete ? Status::ok : Status::failed;
-}
-
-// The stored name of the sub key name in folder: an entry of exactly that
-// spelling wins, otherwise the first equal but for ASCII letter case, as in
-// the system registry. A link at a key's place is refused. An entry gone
-// since the listing is passed over: opening a key takes no lock, so a delete
-// may take one away meanwhile.
-Status findSubKey(int folder, const std::string& name, std::string& stored) {
-    std::vector<std::string> names;
-    if (listEntries(folder, names) != Status::ok) return Status::failed;
-    Status found = Status::notFound;
-    for (const std::string& entry : names) {
-        const bool exact = entry == name;
-        if (!exact && (found == Status::ok || !equalIgnoringCase(name, entry.c_str()))) continue;
-        struct stat info {};
-        if (::fstatat(folder, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno == ENOENT) continue;
-            return Status::failed;
-        }
-        if (S_ISLNK(info.st_mode)) return Status::failed;
-        if (!S_ISDIR(info.st_mode)) continue;
-        stored = entry;
-        found = Status::ok;
-        if (exact) break;
-    }
-    return found;
-}
-
-// Opens the sub key name of folder in place of folder.
-Status openSubKey(Descriptor& folder, const std::string& name, std::string& stored) {
-    Status status = findSubKey(folder.get(), name, stored);
-    Descriptor child;
-    if (status == Status::ok) status = openChild(folder.get(), stored, child);
-    if (status == Status::ok) folder = std::move(child);
-    return status;
-}
-
-// Whether the key open at folder has keys of its own.
-Status hasSubKeys(int folder, bool& any) {
-    std::vector<std::string> names;
-    if (listEntries(folder, names) != Status::ok) return Status::failed;
-    any = false;
-    for (const std::string& name : names) {
-        struct stat info {};
-        if (!keyName(name)) continue;
-        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return Status::failed;
-        any = any || S_ISDIR(info.st_mode);
-    }
-    return Status::ok;
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -534,12 +434,6 @@ private:
         if (it == open_.end()) return false;
         open = it->second;
         return true;
-    }
-
-    static Status openHive(const std::string& root, Descriptor& hive) {
-        Descriptor base;
-        const Status status = openRoot(root, base);
-        return status == Status::ok ? openChild(base.get(), kRegistryHiveName, hive) : status;
     }
 
     // The hive of the locked root, made when it is not there.

@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -83,16 +82,6 @@ std::string registryKeyName(const std::string& name) {
         }
     }
     return out;
-}
-
-std::string registryKeyFolder(const std::string& folder, const std::string& keyPath) {
-    std::string path = folder + "/" + kRegistryHiveName;
-    for (std::size_t start = 0; start <= keyPath.size();) {
-        const std::size_t end = std::min(keyPath.find('\\', start), keyPath.size());
-        if (end > start) path += "/" + registryKeyName(keyPath.substr(start, end - start));
-        start = end + 1;
-    }
-    return path;
 }
 
 }  // namespace platform

@@ -52,10 +52,6 @@ bool registryBusy(const std::string& folder);
 // written as %XX, so that a name such as "A / B...C" stays one directory.
 std::string registryKeyName(const std::string& name);
 
-// The directory of the key at keyPath (backslash-separated, below
-// HKEY_LOCAL_MACHINE) in the registry in folder.
-std::string registryKeyFolder(const std::string& folder, const std::string& keyPath);
-
 }  // namespace platform
 
 #endif

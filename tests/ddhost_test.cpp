@@ -15,7 +15,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
+#include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -537,20 +540,71 @@ TEST(DdhostRegistration, ExitStatusFollowsTheExportsResult) {
     }
 }
 
-// A registry whose lock another process holds refuses a registration after
-// a bounded wait, and the failure line says why.
+// The module's entry and the key above it, below the registry's root, as a
+// register makes them.
+const std::string kEntryParent = "/HKEY_LOCAL_MACHINE/SOFTWARE/Skelder/PB/DTMs/R22";
+const std::string kEntryFolder = kEntryParent + "/Quorval M %2F QVx 2x %2F PA %2F V1.0...V1.2";
+
+// The line with the seconds of a wait ("after a wait of 6.2 s") written as
+// N.N, once they are checked: one decimal, and at least the lock's wait.
+std::string waitChecked(std::string line) {
+    const std::string wait = "after a wait of ";
+    const std::size_t at = line.find(wait), start = at == std::string::npos ? line.size() : at + wait.size();
+    const std::size_t end = std::min(line.find(" s)", start), line.size());
+    const std::string seconds = line.substr(start, end - start);
+    if (!std::regex_match(seconds, std::regex("[0-9]+\\.[0-9]"))) return line;
+    EXPECT_GE(std::stod(seconds), std::chrono::duration<double>(platform::kRegistryLockWait).count());
+    return line.replace(start, end - start, "N.N");
+}
+
+// A registry whose lock another process holds refuses an unregister after a
+// bounded wait, and the failure line says what ddhost saw of the lock, and
+// after how long; a link to a folder in the entry is no key of the entry's
+// own, so it changes nothing. A key of its own would have refused the
+// unregister all the same: that is named, not the lock. The registries wait
+// at once.
 TEST(DdhostRegistration, ABusyRegistryIsNamedAsSuch) {
-    TempDirectory base;
-    ScopedEnvironment root("DD_REGISTRY_ROOT", base.path().c_str());
-    ASSERT_EQ(ddhost({"register"}).status, 0);
-    const platform::Descriptor held(
-        open(platform::registryLockFile(base.path()).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-    ASSERT_TRUE(held);
-    ASSERT_EQ(flock(held.get(), LOCK_EX), 0);
-    const Outcome o = ddhost({"unregister"});
-    EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, "ddhost: failed: DllUnregisterServer returned 0x80040201 (registry: " + base.path() +
-                         ", busy: another process is changing it)\n");
+    TempDirectory outside;
+    struct Row {
+        const char* what;
+        std::function<void(const std::string& entry)> make;
+        std::string cause;
+    };
+    const std::vector<Row> rows = {
+        {"the entry as registered", [](const std::string&) {},
+         "the lock was held by another process when ddhost looked, after a wait of N.N s"},
+        {"a link to a folder in the entry",
+         [&](const std::string& entry) {
+             std::filesystem::create_directory_symlink(outside.path(), entry + "/Linked");
+         },
+         "the lock was held by another process when ddhost looked, after a wait of N.N s"},
+        {"a key of the entry's own",
+         [](const std::string& entry) { std::filesystem::create_directory(entry + "/Inner"); },
+         "the entry has keys of its own"},
+    };
+    std::vector<std::unique_ptr<TempDirectory>> registries;
+    std::vector<platform::Descriptor> held;
+    const auto ddhostIn = [](const std::string& root, const char* command) {
+        return runProgram({"env", "DD_REGISTRY_ROOT=" + root, DDHOST_PATH, command});
+    };
+    for (const Row& r : rows) {
+        registries.push_back(std::make_unique<TempDirectory>());
+        const std::string& root = registries.back()->path();
+        ASSERT_EQ(ddhostIn(root, "register").status, 0);
+        r.make(root + kEntryFolder);
+        held.emplace_back(open(platform::registryLockFile(root).c_str(), O_RDWR | O_CLOEXEC));
+        ASSERT_EQ(flock(held.back().get(), LOCK_EX), 0);
+    }
+    std::vector<std::future<Outcome>> runs;
+    for (const auto& registry : registries)
+        runs.push_back(std::async(std::launch::async, [&] { return ddhostIn(registry->path(), "unregister"); }));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(rows[k].what);
+        const Outcome o = runs[k].get();
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(waitChecked(o.err), "ddhost: failed: DllUnregisterServer returned 0x80040201 (registry: " +
+                                          registries[k]->path() + ", " + rows[k].cause + ")\n");
+    }
 }
 
 // A refused registration names its cause where ddhost can tell it, and only
@@ -560,9 +614,9 @@ TEST(DdhostRegistration, TheCauseOfARefusalIsNamed) {
     TempDirectory base;
     ScopedEnvironment root("DD_REGISTRY_ROOT", base.path().c_str());
     const std::string lock = platform::registryLockFile(base.path());
-    const std::string entry = platform::registryKeyFolder(
-        base.path(), "SOFTWARE\\Skelder\\PB\\DTMs\\R22\\Quorval M / QVx 2x / PA / V1.0...V1.2");
     const std::string hive = base.path() + "/HKEY_LOCAL_MACHINE";
+    const std::string parent = base.path() + kEntryParent, entry = base.path() + kEntryFolder;
+    const std::string storedParent = hive + "/SOFTWARE/Skelder/PB/DTMs/r22";
     writeFile(base.path() + "/elsewhere", {});
     platform::Descriptor held;
     // Lets every user write the root, and with below the keys' folders down
@@ -573,6 +627,16 @@ TEST(DdhostRegistration, TheCauseOfARefusalIsNamed) {
         for (std::size_t at = hive.size(); at != std::string::npos; at = entry.find('/', at + 1))
             std::filesystem::permissions(entry.substr(0, at), mode(mayWrite && below ? 0777 : 0755));
         std::filesystem::permissions(entry, mode(mayWrite && below ? 0777 : 0755));
+    };
+    // Another user may write the root, and the entry's parent is stored in
+    // another letter case than the module spells it; and back.
+    const auto inLowerCase = [&] {
+        othersMayWrite(true, false);
+        std::filesystem::rename(parent, storedParent);
+    };
+    const auto asMade = [&] {
+        std::filesystem::rename(storedParent, parent);
+        othersMayWrite(false, false);
     };
     struct Row {
         const char* what;
@@ -612,10 +676,27 @@ TEST(DdhostRegistration, TheCauseOfARefusalIsNamed) {
         {"root's entry, for another user registering", "register", [&] { othersMayWrite(true, false); },
          [&] { othersMayWrite(false, false); }, ", not writable by this user: " + entry, true},
         {"root's entry, for another user unregistering", "unregister", [&] { othersMayWrite(true, false); },
-         [&] { othersMayWrite(false, false); }, ", not writable by this user: " + entry.substr(0, entry.rfind('/')), true},
+         [&] { othersMayWrite(false, false); }, ", not writable by this user: " + parent, true},
+        // The registry finds keys in any letter case: the folder named is the one stored.
+        {"root's entry stored as r22, for another user registering", "register", inLowerCase, asMade,
+         ", not writable by this user: " + storedParent + entry.substr(parent.size()), true},
+        {"root's entry stored as r22, for another user unregistering", "unregister", inLowerCase, asMade,
+         ", not writable by this user: " + storedParent, true},
         {"root's lock file, for another user who may write every folder", "register",
          [&] { othersMayWrite(true, true); }, [&] { othersMayWrite(false, false); },
          ", registry.lock refused: it is another user's", true},
+        {"the lock file of this user's own that it cannot open, for that user", "register",
+         [&] {
+             othersMayWrite(true, true);
+             ASSERT_EQ(chown(lock.c_str(), 65534, 65534), 0);
+             ASSERT_EQ(chmod(lock.c_str(), 0400), 0);
+         },
+         [&] {
+             ASSERT_EQ(chown(lock.c_str(), 0, 0), 0);
+             ASSERT_EQ(chmod(lock.c_str(), 0600), 0);
+             othersMayWrite(false, false);
+         },
+         ", not readable and writable by this user: " + lock, true},
     };
     ASSERT_EQ(ddhost({"register"}).status, 0);
     for (const Row& r : rows) {

@@ -25,6 +25,7 @@
 
 #include "descriptor.h"
 #include "platform.h"
+#include "registry_keys.h"
 #include "registry_root.h"
 #include "self_registration.h"
 #include "temp_directory.h"
@@ -483,6 +484,59 @@ TEST_F(FileRegistry, DeleteTakesOnlyAKeyWithoutSubKeys) {
     EXPECT_EQ(registry.deleteSubKey(parent, "Device"), Status::notFound);
     registry.close(parent);
     EXPECT_TRUE(entries(hive + "/R22").empty());
+}
+
+// A key path asked from outside the registry (as ddhost does) is found as
+// the registry finds it: in the stored letter case, never through a link, a
+// file at a key's place no key, and only as deep as it is there.
+TEST_F(FileRegistry, KeyFoldersAreFoundAsTheRegistryFindsThem) {
+    TempDirectory outside;
+    fs::create_directories(outside.path() + "/Below");
+    ASSERT_EQ(create("Software\\Skelder\\A / B"), Status::ok);
+    const std::string software = hive + "/Software";
+    fs::create_directory_symlink(outside.path(), software + "/Linked");
+    std::ofstream(software + "/File") << "x";
+    struct Row {
+        const char* keyPath;
+        std::vector<std::string> folders;
+    };
+    for (const Row& r : std::vector<Row>{
+             {"SOFTWARE\\skelder\\a / b", {hive, software, software + "/Skelder", software + "/Skelder/A %2F B"}},
+             {"SOFTWARE\\Missing\\Below", {hive, software}},
+             {"SOFTWARE\\Linked\\Below", {hive, software}},
+             {"SOFTWARE\\File", {hive, software}}}) {
+        EXPECT_EQ(platform::registryKeyFolders(root.path(), r.keyPath), r.folders) << r.keyPath;
+    }
+    TempDirectory unwritten;
+    EXPECT_EQ(platform::registryKeyFolders(unwritten.path(), "SOFTWARE"), std::vector<std::string>{});
+}
+
+// Whether a key has keys of its own, asked from outside, is what the
+// registry's delete goes by: a directory is one, a link to a directory, a
+// value's or the layout's own entry is not.
+TEST_F(FileRegistry, TheKeysOfAKeysOwnAreCountedAsTheDeleteCountsThem) {
+    TempDirectory outside;
+    const std::string device = hive + "/Device";
+    struct Row {
+        const char* what;
+        std::function<void()> make;
+        bool subKeys;
+    };
+    for (const Row& r : std::vector<Row>{
+             {"nothing", [] {}, false},
+             {"a key", [&] { fs::create_directory(device + "/Inner"); }, true},
+             {"a link to a directory", [&] { fs::create_directory_symlink(outside.path(), device + "/Linked"); },
+              false},
+             {"a directory at a value's place", [&] { fs::create_directory(device + "/@Value"); }, false},
+             {"a leftover directory", [&] { fs::create_directory(device + "/.deleted-1-1-1"); }, false}}) {
+        SCOPED_TRACE(r.what);
+        fs::remove_all(device);
+        ASSERT_EQ(create("Device"), Status::ok);
+        r.make();
+        EXPECT_EQ(platform::registryKeyHasSubKeys(device), r.subKeys);
+        EXPECT_EQ(registry.deleteSubKey(machine, "Device"), r.subKeys ? Status::failed : Status::ok);
+    }
+    EXPECT_FALSE(platform::registryKeyHasSubKeys(hive + "/Missing"));
 }
 
 // A handle of a key that another handle deleted changes nothing, even where

@@ -2,18 +2,39 @@
 
 #include "registry_cause.h"
 
-#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
+#include "registry_keys.h"
 #include "registry_root.h"
 
 namespace ddhost {
 
 namespace {
+
+// The folders below the root on the way to the entry, as the registry finds
+// them (its stored spelling, any letter case, no link followed).
+struct WayToEntry {
+    std::string deepest;        // the deepest there is; the root where there is no hive
+    std::string parent, entry;  // the key above the entry and the entry; empty where not there
+};
+
+WayToEntry wayToEntry(const RegistrationAttempt& attempt) {
+    WayToEntry way;
+    // found holds the hive and then one folder for each key name, as deep as they are there.
+    const std::vector<std::string> found = platform::registryKeyFolders(attempt.folder, attempt.entryKey);
+    std::vector<std::string> names;
+    if (!platform::keyDirectoryNames(attempt.entryKey.c_str(), names) || names.empty()) return way;
+    way.deepest = found.empty() ? attempt.folder : found.back();
+    if (found.size() >= names.size()) way.parent = found[names.size() - 1];
+    if (found.size() > names.size()) way.entry = found.back();
+    return way;
+}
 
 // The folder that a change to the entry writes in and this user may not:
 // the one that would make the root, the root itself (the lock file), and
@@ -21,43 +42,31 @@ namespace {
 // register makes the rest in or writes the values into, or the entry and
 // the key above it, which an unregister takes the entry out of. Empty when
 // this user may write in them all.
-std::string unwritableFolder(const RegistrationAttempt& attempt) {
+std::string unwritableFolder(const RegistrationAttempt& attempt, const WayToEntry& way) {
     std::vector<std::string> folders;
     std::string above = attempt.folder;
     struct stat info {};
     while (::stat(above.c_str(), &info) != 0 && errno == ENOENT && above != "/")
         above = above.find_last_of('/') == 0 ? "/" : above.substr(0, above.find_last_of('/'));
     folders.push_back(above);
-    const std::string entry = platform::registryKeyFolder(attempt.folder, attempt.entryKey);
     if (attempt.unregistering) {
-        folders.push_back(entry.substr(0, entry.find_last_of('/')));
-        folders.push_back(entry);
+        folders.push_back(way.parent);
+        folders.push_back(way.entry);
     } else {
-        std::string deepest = entry;
-        while (deepest.size() > attempt.folder.size() && ::stat(deepest.c_str(), &info) != 0)
-            deepest = deepest.substr(0, deepest.find_last_of('/'));
-        folders.push_back(deepest);
+        folders.push_back(way.deepest);
     }
     for (const std::string& folder : folders)
-        if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::access(folder.c_str(), W_OK | X_OK) != 0)
+        if (!folder.empty() && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+            ::access(folder.c_str(), W_OK | X_OK) != 0)
             return folder;
     return std::string();
 }
 
-// Whether the key folder holds keys of its own: directories, not links,
-// whose names are no value's ("@...") and not the layout's own (".").
-bool hasSubKeys(const std::string& folder) {
-    DIR* listing = ::opendir(folder.c_str());
-    if (listing == nullptr) return false;
-    bool any = false;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        struct stat info {};
-        if (name[0] == '.' || name[0] == '@') continue;
-        any = any || (::lstat((folder + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode));
-    }
-    ::closedir(listing);
-    return any;
+// A run's time in seconds, to a tenth.
+std::string seconds(std::chrono::steady_clock::duration took) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::chrono::duration<double>(took).count());
+    return text;
 }
 
 }  // namespace
@@ -70,16 +79,24 @@ std::string registryFailureCause(const RegistrationAttempt& attempt) {
         const std::string problem = platform::lockFileProblem(info);
         if (!problem.empty()) return std::string(platform::kRegistryLockName) + " refused: " + problem;
     }
-    const std::string unwritable = unwritableFolder(attempt);
+    const WayToEntry way = wayToEntry(attempt);
+    const std::string unwritable = unwritableFolder(attempt, way);
     if (!unwritable.empty()) return "not writable by this user: " + unwritable;
-    if (lockThere && ::access(lock.c_str(), R_OK | W_OK) != 0)
+    // Only its owner may open the lock file, so another user's is refused by
+    // design; one of this user's own that it cannot open is no such refusal,
+    // and is said as seen.
+    if (lockThere && ::faccessat(AT_FDCWD, lock.c_str(), R_OK | W_OK, AT_EACCESS) != 0) {
+        if (info.st_uid == ::geteuid()) return "not readable and writable by this user: " + lock;
         return std::string(platform::kRegistryLockName) + " refused: it is another user's";
-    // Only a change that waited out the lock fails that late, and then
-    // someone holds it still.
-    if (attempt.took >= platform::kRegistryLockWait && platform::registryBusy(attempt.folder))
-        return "busy: another process is changing it";
-    if (attempt.unregistering && hasSubKeys(platform::registryKeyFolder(attempt.folder, attempt.entryKey)))
+    }
+    if (attempt.unregistering && !way.entry.empty() && platform::registryKeyHasSubKeys(way.entry))
         return "the entry has keys of its own";
+    // A change that ran as long as a wait for the lock may have failed for
+    // it, or for another cause after others' turns: what was seen is said,
+    // not taken for the cause.
+    if (attempt.took >= platform::kRegistryLockWait && platform::registryBusy(attempt.folder))
+        return "the lock was held by another process when ddhost looked, after a wait of " + seconds(attempt.took) +
+               " s";
     return std::string();
 }
 

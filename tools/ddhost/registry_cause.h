@@ -18,10 +18,12 @@ struct RegistrationAttempt {
 };
 
 // The cause, described; empty where none of these is seen: the lock file
-// refused, a folder of the registry that the change writes in not writable
-// by this user (the root, or a key on the way), the lock held by another
-// process for as long as a change waits (busy), an entry with keys of its
-// own that unregistering leaves.
+// refused (no regular file of one name, or another user's), a folder of the
+// registry that the change writes in not writable by this user (the root,
+// or a key on the way as the registry finds it), this user's own lock file
+// that it cannot read and write, an entry with keys of its own that
+// unregistering leaves; and else, after a change that ran as long as a wait
+// for the lock, the lock held by another process when ddhost looked.
 std::string registryFailureCause(const RegistrationAttempt& attempt);
 
 }  // namespace ddhost
