@@ -486,14 +486,16 @@ protected:
 
     // A write of this process's own, in the wait's own time, while this
     // process holds the lock through a descriptor of its own, as another
-    // writer would; atPause acts at each pause with the time waited. The
-    // write's result, and the time it waited.
+    // writer would; atPause acts at each pause with the time waited, arming
+    // once the calls are counted. The write's result, and the time it waited.
     std::pair<int, std::chrono::nanoseconds> writeWhileHeld(
-        const std::function<void(int held, std::chrono::nanoseconds waited)>& atPause) {
+        const std::function<void(int held, std::chrono::nanoseconds waited)>& atPause,
+        const std::function<void()>& arming = [] {}) {
         const platform::Descriptor held(::open(lock.c_str(), O_RDWR | O_CLOEXEC));
         EXPECT_EQ(::flock(held.get(), LOCK_EX), 0);
         std::chrono::nanoseconds waited{};
         failing_calls::arm(0, false);
+        arming();
         failing_calls::ownTime([&](std::chrono::nanoseconds now) {
             waited = now;
             atPause(held.get(), now);
@@ -506,14 +508,28 @@ protected:
 
 // Behind a holding that never ends, a change fails as busy once that one
 // holding has lasted the bound, trying about once a millisecond meanwhile:
-// the wait costs little of a processor.
+// the wait costs little of a processor. So too where the holder takes no
+// part (a lock file that holds no mark, as `flock` by hand leaves it), and
+// where a look at the mark fails meanwhile: that is no change of hands.
 TEST_F(RegistryLockWait, AHoldingThatLastsTheBoundFailsTheChange) {
-    const auto [result, waited] = writeWhileHeld([](int, std::chrono::nanoseconds) {});
-    EXPECT_EQ(result, 1);
-    EXPECT_GE(waited, platform::kRegistryLockWait);
-    EXPECT_LT(waited, platform::kRegistryLockWait + std::chrono::milliseconds(2));
-    EXPECT_LE(failing_calls::pauses(), platform::kRegistryLockWait / std::chrono::microseconds(800));
-    EXPECT_FALSE(fs::exists(valueFile("V")));
+    const struct {
+        const char* what;
+        std::function<void()> make, arming;
+    } rows[] = {
+        {"the lock file as writers leave it", [] {}, [] {}},
+        {"a look at the mark failing meanwhile", [] {}, [] { failing_calls::failNamed("pread", 100, false); }},
+        {"a lock file that holds no mark", [&] { fs::resize_file(lock, 0); }, [] {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.make();
+        const auto [result, waited] = writeWhileHeld([](int, std::chrono::nanoseconds) {}, row.arming);
+        EXPECT_EQ(result, 1);
+        EXPECT_GE(waited, platform::kRegistryLockWait);
+        EXPECT_LT(waited, platform::kRegistryLockWait + std::chrono::milliseconds(2));
+        EXPECT_LE(failing_calls::pauses(), platform::kRegistryLockWait / std::chrono::microseconds(800));
+        EXPECT_FALSE(fs::exists(valueFile("V")));
+    }
 }
 
 // The lock changing hands every second, none holding it long: the change
