@@ -6,10 +6,10 @@
 //
 // The root is the one registryRoot() names, and key names become directory
 // names by its rule (registry_root.h); keys are found and counted by the
-// rules in registry_keys.h, which ddhost reads them by too. A value file holds its type on the
-// first line ("REG_SZ" or "REG_DWORD") and then the value's bytes as given.
-// Names beginning with "." are this layout's own and are never a key or a
-// value.
+// rules in registry_keys.h, which ddhost reads them by too. A value file
+// holds its type on the first line ("REG_SZ" or "REG_DWORD") and then the
+// value's bytes as given. Names beginning with "." are this layout's own and
+// are never a key or a value.
 //
 // One change at a time: making a key, writing a value and deleting a key
 // each hold an exclusive flock on the lock file, trying for it until it is
