@@ -5,8 +5,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "registry_root.h"
 
 namespace platform {
@@ -50,14 +48,14 @@ void LockWait::pause() {
     std::uniform_int_distribution<std::int64_t> nanoseconds(Duration(kShortestPause).count(),
                                                             Duration(kLongestPause).count());
     const std::int64_t pause = nanoseconds(random_);
-    timespec left{static_cast<time_t>(pause / 1000000000), static_cast<long>(pause % 1000000000)};
-    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
+    // A signal may end the pause early: the next try merely comes sooner.
+    const timespec time{static_cast<time_t>(pause / 1000000000), static_cast<long>(pause % 1000000000)};
+    (void)::nanosleep(&time, nullptr);
 }
 
 void LockWait::took(int lockFile) {
-    std::uint64_t mark = 0;
-    if (::pread(lockFile, &mark, sizeof mark, kMarkAt) < 0) mark = 0;
+    std::uint64_t mark = 0;  // as it stays where the last cannot be read
+    (void)::pread(lockFile, &mark, sizeof mark, kMarkAt);
     ++mark;
     // Not written, waiters count this holding as the last one's.
     (void)::pwrite(lockFile, &mark, sizeof mark, kMarkAt);
