@@ -182,7 +182,7 @@ public:
                 }
                 if (status != Status::notFound) return Status::failed;
                 file_.reset();  // a lock file removed or replaced: take the one named now
-            } else if (errno != EWOULDBLOCK && errno != EINTR) {
+            } else if (errno != EWOULDBLOCK) {  // a try that does not wait is never interrupted
                 return Status::failed;
             }
             if (!wait.goOn(file_.get())) return Status::failed;
