@@ -5,6 +5,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "registry_root.h"
 
 namespace platform {
@@ -15,9 +17,12 @@ namespace {
 // beyond it is never read.
 constexpr off_t kMarkAt = 0;
 
-// The pause between two tries, at random within these: short against a
-// change's few milliseconds, long against a try's few microseconds.
-constexpr std::chrono::microseconds kShortestPause{500}, kLongestPause{1500};
+// The pause between two tries: a tenth of how long the lock has been held
+// without a break, within these, and half as long again or half as short
+// at random, so that waiters do not try in step. Short against a change's
+// few milliseconds; longer behind a long holding, where a later try costs
+// little against the wait and saves a processor the tries.
+constexpr std::chrono::milliseconds kShortPause{1}, kLongPause{10};
 
 }  // namespace
 
@@ -41,12 +46,13 @@ bool LockWait::goOn(int lockFile) {
     if (::pread(lockFile, &mark, sizeof mark, kMarkAt) < 0) mark = mark_;
     if (mark != mark_) heldSince_ = at;
     mark_ = mark;
-    return at - heldSince_ < kRegistryLockWait && at - start_ < kRegistryTotalWait;
+    heldFor_ = at - heldSince_;
+    return heldFor_ < kRegistryLockWait && at - start_ < kRegistryTotalWait;
 }
 
 void LockWait::pause() {
-    std::uniform_int_distribution<std::int64_t> nanoseconds(Duration(kShortestPause).count(),
-                                                            Duration(kLongestPause).count());
+    const std::int64_t mean = std::clamp<Duration>(heldFor_ / 10, kShortPause, kLongPause).count();
+    std::uniform_int_distribution<std::int64_t> nanoseconds(mean / 2, mean * 3 / 2);
     const std::int64_t pause = nanoseconds(random_);
     // A signal may end the pause early: the next try merely comes sooner.
     const timespec time{static_cast<time_t>(pause / 1000000000), static_cast<long>(pause % 1000000000)};

@@ -1,5 +1,6 @@
 // A writer's wait for the file-kept registry's lock. A writer tries for the
-// flock without blocking, and pauses between two tries. The holder writes a
+// flock without blocking, and pauses between two tries, the longer the
+// longer the lock has been held without a break. The holder writes a
 // mark into the lock file, new each time a writer takes the lock, so that a
 // waiter that sees the mark change knows the lock changed hands: it fails as
 // busy only when one holding lasts kRegistryLockWait without a break (a
@@ -29,7 +30,8 @@ public:
     // lockFile (-1 when none is open); false once the wait has lasted its
     // bounds.
     bool goOn(int lockFile);
-    // The pause before the next try.
+    // The pause before the next try: a millisecond or so, up to ten behind a
+    // holding that has lasted.
     void pause();
     // The lock taken: marks the holding as a new one.
     static void took(int lockFile);
@@ -39,6 +41,7 @@ private:
 
     const Duration start_;
     Duration heldSince_;         // when the holder's mark last changed, as this writer saw it
+    Duration heldFor_{};         // how long the holding had lasted at the last look
     std::uint64_t mark_ = 0;     // the holder's mark, as last read
     std::minstd_rand random_;    // varies the pauses, so that waiters do not try in step
 };

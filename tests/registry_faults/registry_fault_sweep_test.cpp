@@ -507,10 +507,11 @@ protected:
 };
 
 // Behind a holding that never ends, a change fails as busy once that one
-// holding has lasted the bound, trying about once a millisecond meanwhile:
-// the wait costs little of a processor. So too where the holder takes no
-// part (a lock file that holds no mark, as `flock` by hand leaves it), and
-// where a look at the mark fails meanwhile: that is no change of hands.
+// holding has lasted the bound, within a pause, and tries less often the
+// longer the holding lasts: the wait costs little of a processor. So too
+// where the holder takes no part (a lock file that holds no mark, as `flock`
+// by hand leaves it), and where a look at the mark fails meanwhile: that is
+// no change of hands.
 TEST_F(RegistryLockWait, AHoldingThatLastsTheBoundFailsTheChange) {
     const struct {
         const char* what;
@@ -526,8 +527,8 @@ TEST_F(RegistryLockWait, AHoldingThatLastsTheBoundFailsTheChange) {
         const auto [result, waited] = writeWhileHeld([](int, std::chrono::nanoseconds) {}, row.arming);
         EXPECT_EQ(result, 1);
         EXPECT_GE(waited, platform::kRegistryLockWait);
-        EXPECT_LT(waited, platform::kRegistryLockWait + std::chrono::milliseconds(2));
-        EXPECT_LE(failing_calls::pauses(), platform::kRegistryLockWait / std::chrono::microseconds(800));
+        EXPECT_LT(waited, platform::kRegistryLockWait + std::chrono::milliseconds(20));
+        EXPECT_LE(failing_calls::pauses(), platform::kRegistryLockWait / std::chrono::milliseconds(5));
         EXPECT_FALSE(fs::exists(valueFile("V")));
     }
 }
@@ -544,7 +545,7 @@ TEST_F(RegistryLockWait, TurnsWithoutEndFailTheChangeAfterTheBoundInAll) {
     });
     EXPECT_EQ(result, 1);
     EXPECT_GE(waited, platform::kRegistryTotalWait);
-    EXPECT_LT(waited, platform::kRegistryTotalWait + std::chrono::milliseconds(2));
+    EXPECT_LT(waited, platform::kRegistryTotalWait + std::chrono::milliseconds(20));
 }
 
 // Writers taking their turns for longer than the bound in all, none of them
