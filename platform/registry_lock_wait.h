@@ -1,6 +1,6 @@
 // A writer's wait for the file-kept registry's lock. A writer tries for the
-// flock without blocking, and pauses between two tries, the longer the
-// longer the lock has been held without a break. The holder writes a
+// flock without blocking, and pauses between two tries: the longer the lock
+// has been held without a break, the longer the pause. The holder writes a
 // mark into the lock file, new each time a writer takes the lock, so that a
 // waiter that sees the mark change knows the lock changed hands: it fails as
 // busy only when one holding lasts kRegistryLockWait without a break (a
