@@ -488,6 +488,8 @@ protected:
     // process holds the lock through a descriptor of its own, as another
     // writer would; atPause acts at each pause with the time waited, arming
     // once the calls are counted. The write's result, and the time it waited.
+    // A wait that outlasts every bound gets the lock, so that it ends in a
+    // write done, which the test sees, rather than in a hang.
     std::pair<int, std::chrono::nanoseconds> writeWhileHeld(
         const std::function<void(int held, std::chrono::nanoseconds waited)>& atPause,
         const std::function<void()>& arming = [] {}) {
@@ -499,6 +501,7 @@ protected:
         failing_calls::ownTime([&](std::chrono::nanoseconds now) {
             waited = now;
             atPause(held.get(), now);
+            if (now > platform::kRegistryTotalWait + std::chrono::seconds(1)) ::flock(held.get(), LOCK_UN);
         });
         const int result = write("V", "waiter");
         failing_calls::disarm();
@@ -510,8 +513,8 @@ protected:
 // holding has lasted the bound, within a pause, and tries less often the
 // longer the holding lasts: the wait costs little of a processor. So too
 // where the holder takes no part (a lock file that holds no mark, as `flock`
-// by hand leaves it), and where a look at the mark fails meanwhile: that is
-// no change of hands.
+// by hand leaves it), and where looks at the mark fail: that is no change of
+// hands.
 TEST_F(RegistryLockWait, AHoldingThatLastsTheBoundFailsTheChange) {
     const struct {
         const char* what;
@@ -519,6 +522,7 @@ TEST_F(RegistryLockWait, AHoldingThatLastsTheBoundFailsTheChange) {
     } rows[] = {
         {"the lock file as writers leave it", [] {}, [] {}},
         {"a look at the mark failing meanwhile", [] {}, [] { failing_calls::failNamed("pread", 100, false); }},
+        {"every look at the mark failing from one on", [] {}, [] { failing_calls::failNamed("pread", 100, true); }},
         {"a lock file that holds no mark", [&] { fs::resize_file(lock, 0); }, [] {}},
     };
     for (const auto& row : rows) {
@@ -538,7 +542,6 @@ TEST_F(RegistryLockWait, AHoldingThatLastsTheBoundFailsTheChange) {
 TEST_F(RegistryLockWait, TurnsWithoutEndFailTheChangeAfterTheBoundInAll) {
     auto turnAt = std::chrono::nanoseconds(std::chrono::seconds(1));
     const auto [result, waited] = writeWhileHeld([&](int held, std::chrono::nanoseconds now) {
-        if (now >= platform::kRegistryTotalWait + std::chrono::seconds(1)) ::flock(held, LOCK_UN);  // no end else
         if (now < turnAt) return;
         platform::LockWait::took(held);  // what the next holder writes
         turnAt += std::chrono::seconds(1);
