@@ -510,8 +510,10 @@ protected:
 };
 
 // Behind a holding that never ends, a change fails as busy once that one
-// holding has lasted the bound, within a pause, and tries less often the
-// longer the holding lasts: the wait costs little of a processor. So too
+// holding has lasted the bound, within a pause. It tries often while the
+// holding is young, as a change's is, so that it takes the lock soon after
+// a short holding, and less often the longer the holding lasts, so that the
+// wait costs little of a processor. So too
 // where the holder takes no part (a lock file that holds no mark, as `flock`
 // by hand leaves it), and where looks at the mark fail: that is no change of
 // hands.
@@ -528,8 +530,14 @@ TEST_F(RegistryLockWait, AHoldingThatLastsTheBoundFailsTheChange) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         row.make();
-        const auto [result, waited] = writeWhileHeld([](int, std::chrono::nanoseconds) {}, row.arming);
+        long early = 0;  // tries in the holding's first 20 ms
+        const auto [result, waited] = writeWhileHeld(
+            [&](int, std::chrono::nanoseconds now) {
+                if (now <= std::chrono::milliseconds(20)) early = failing_calls::pauses();
+            },
+            row.arming);
         EXPECT_EQ(result, 1);
+        EXPECT_GE(early, 10);
         EXPECT_GE(waited, platform::kRegistryLockWait);
         EXPECT_LT(waited, platform::kRegistryLockWait + std::chrono::milliseconds(20));
         EXPECT_LE(failing_calls::pauses(), platform::kRegistryLockWait / std::chrono::milliseconds(5));
