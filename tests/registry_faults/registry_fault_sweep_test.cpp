@@ -513,10 +513,9 @@ protected:
 // holding has lasted the bound, within a pause. It tries often while the
 // holding is young, as a change's is, so that it takes the lock soon after
 // a short holding, and less often the longer the holding lasts, so that the
-// wait costs little of a processor. So too
-// where the holder takes no part (a lock file that holds no mark, as `flock`
-// by hand leaves it), and where looks at the mark fail: that is no change of
-// hands.
+// wait costs little of a processor. So too where the holder takes no part
+// (a lock file that holds no mark, as `flock` by hand leaves it), and where
+// looks at the mark fail: that is no change of hands.
 TEST_F(RegistryLockWait, AHoldingThatLastsTheBoundFailsTheChange) {
     const struct {
         const char* what;
