@@ -13,8 +13,8 @@
 //
 // One change at a time: making a key, writing a value and deleting a key
 // each hold an exclusive flock on the lock file, trying for it until it is
-// free (registry_lock_wait.h) and failing as busy after a bound; opening a key
-// takes no lock. The lock file must be a regular file of one name, and only
+// free (registry_lock_wait.h) and failing as busy after a bound; opening a
+// key takes no lock. The lock file must be a regular file of one name, and only
 // its owner can open it, so that no other user can hold the writers off. A
 // writer that has the lock confirms that the lock file's name still leads to
 // the file it locked, and again before every step that changes the tree
